@@ -1,0 +1,758 @@
+#include "engine/runtime.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+#include <unordered_set>
+
+#include "engine/log.h"
+#include "engine/routine_state.h"
+#include "engine/tween.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The default backend: draws nothing, remembers what it was asked.
+class RecordingBackend : public Backend {
+public:
+    void OpenURL(const std::string&) override {}
+    const char* Name() const override { return "recording"; }
+};
+
+std::filesystem::path MakeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bricklane-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    return pattern;
+}
+
+// Visits `go` and its descendants, parents first.
+template <class F>
+void VisitTree(GameObject& go, F&& f) {
+    f(go);
+    auto children = go.transformRef().children();  // copy: callbacks may reparent
+    for (Transform* child : children) VisitTree(*child->gameObject().get(), f);
+}
+}  // namespace
+
+struct Runtime::InvokeRecord {
+    std::shared_ptr<Anchor> owner;
+    const Component* ownerComponent;
+    std::string name;
+    std::function<void()> call;
+    double dueAt;
+    float repeat;
+    bool cancelled = false;
+};
+
+// ---------------------------------------------------------------- construction
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)),
+      backend_(std::move(options_.backend)),
+      tweens_(std::make_unique<TweenManager>()),
+      random_(options_.seed),
+      frameTime_(options_.frameTime) {
+    if (!backend_) backend_ = std::make_unique<RecordingBackend>();
+    if (options_.dataPath.empty()) {
+        ownedTempFolder_ = MakeTempFolder();
+        device_.persistentDataPath = ownedTempFolder_;
+    } else {
+        device_.persistentDataPath = options_.dataPath;
+        std::error_code ec;
+        std::filesystem::create_directories(options_.dataPath, ec);
+    }
+    prefs_ = std::make_unique<PlayerPrefsStore>(device_.persistentDataPath / "playerprefs.json");
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    previous_ = g_current;
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    if (active_) DestroySceneObjects(*active_);
+    DestroySceneObjects(*persistent_);
+    routines_.clear();
+    invokes_.clear();
+    tweens_->KillAll(false);
+    prefs_->Save();
+    g_current = previous_;
+    if (!ownedTempFolder_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(ownedTempFolder_, ec);
+    }
+}
+
+Runtime& Runtime::Current() {
+    if (!g_current) throw std::logic_error("no runtime is running");
+    return *g_current;
+}
+
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+bool Runtime::Guard(const Object* context, const std::function<void()>& f) {
+    return Guard(context ? context->TypeName() : std::string(), f);
+}
+
+bool Runtime::Guard(const std::string& context, const std::function<void()>& f) {
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        Debug::LogError(e.what(), context);
+    } catch (...) {
+        Debug::LogError("unknown exception", context);
+    }
+    return false;
+}
+
+void Runtime::OpenURL(const std::string& url) {
+    auto colon = url.find(':');
+    std::string scheme = colon == std::string::npos ? "" : url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char ch) { return std::tolower(ch); });
+    bool controlChars = std::any_of(url.begin(), url.end(),
+                                    [](unsigned char ch) { return ch < 0x20 || ch == 0x7f; });
+    if ((scheme != "http" && scheme != "https" && scheme != "market") || controlChars) {
+        Debug::LogWarning("refused to open \"" + url + "\": only http, https and market links",
+                          "Application");
+        return;
+    }
+    backend_->OpenURL(url);
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
+    for (auto& e : sceneRegistry_) {
+        if (e.name == name) {
+            e.builder = std::move(builder);
+            return;
+        }
+    }
+    sceneRegistry_.push_back({name, std::move(builder)});
+}
+
+bool Runtime::HasScene(const std::string& name) const {
+    return std::any_of(sceneRegistry_.begin(), sceneRegistry_.end(),
+                       [&](const SceneEntry& e) { return SameNameIgnoringCase(e.name, name); });
+}
+
+std::vector<std::string> Runtime::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& e : sceneRegistry_) names.push_back(e.name);
+    return names;
+}
+
+void Runtime::RequestSceneLoad(const std::string& name) {
+    for (size_t i = 0; i < sceneRegistry_.size(); ++i) {
+        if (SameNameIgnoringCase(sceneRegistry_[i].name, name)) {
+            pendingLoad_ = static_cast<int>(i);
+            return;
+        }
+    }
+    Debug::LogError("Scene '" + name + "' couldn't be loaded: no scene of that name is registered",
+                    "SceneManager");
+}
+
+void Runtime::RequestSceneLoad(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneRegistry_.size())) {
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                            " couldn't be loaded: there are " +
+                            std::to_string(sceneRegistry_.size()) + " scenes",
+                        "SceneManager");
+        return;
+    }
+    pendingLoad_ = buildIndex;
+}
+
+bool Runtime::LoadSceneImmediate(const std::string& name) {
+    pendingLoad_.reset();
+    RequestSceneLoad(name);
+    if (!pendingLoad_) return false;
+    int index = *pendingLoad_;
+    pendingLoad_.reset();
+    LoadSceneNow(index);
+    return true;
+}
+
+Scene& Runtime::CreationScene() {
+    if (building_) return *building_;
+    if (!active_) active_ = std::make_unique<Scene>("Untitled", -1);
+    return *active_;
+}
+
+std::vector<Scene*> Runtime::LoadedScenes() const {
+    std::vector<Scene*> out;
+    if (active_) out.push_back(active_.get());
+    out.push_back(persistent_.get());
+    return out;
+}
+
+void Runtime::SceneLoadPhase() {
+    if (!pendingLoad_) return;
+    int index = *pendingLoad_;
+    pendingLoad_.reset();
+    LoadSceneNow(index);
+}
+
+void Runtime::LoadSceneNow(int index) {
+    if (active_) DestroySceneObjects(*active_);
+    const SceneEntry& entry = sceneRegistry_[static_cast<size_t>(index)];
+    active_ = std::make_unique<Scene>(entry.name, index);
+    building_ = active_.get();
+    pendingAwake_.clear();
+    Guard("Scene " + entry.name, [&] { entry.builder(*active_); });
+    building_ = nullptr;
+    // The builder has wired every reference; now the objects wake up, all before any Start.
+    auto awaken = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (Component* c : awaken) {
+        if (c->IsDestroying() || !c->gameObject_->activeInHierarchy() || c->awakened_) continue;
+        c->awakened_ = true;
+        Guard(c, [c] { c->Awake(); });
+        EnableComponent(*c);
+    }
+    SceneInfo info{entry.name, index};
+    std::erase_if(sceneListeners_,
+                  [](const SceneListener& l) { return l.bound && !l.owner->object; });
+    auto listeners = sceneListeners_;
+    for (auto& l : listeners) {
+        if (l.bound && !l.owner->object) continue;
+        Guard("SceneManager", [&] { l.f(info); });
+    }
+}
+
+int Runtime::AddSceneLoadedListener(std::function<void(const SceneInfo&)> f, Component* owner) {
+    int id = nextListenerId_++;
+    sceneListeners_.push_back(
+        {id, std::move(f), owner ? owner->anchor() : nullptr, owner != nullptr});
+    return id;
+}
+
+void Runtime::RemoveSceneLoadedListener(int id) {
+    std::erase_if(sceneListeners_, [id](const SceneListener& l) { return l.id == id; });
+}
+
+Ref<GameObject> Runtime::FindObject(const std::string& name, const std::string* tag) const {
+    for (Scene* s : LoadedScenes()) {
+        for (const auto& o : s->objects()) {
+            if (!o->activeInHierarchy() || o->IsDestroying()) continue;
+            if (tag ? o->tag == *tag : o->name() == name) return Ref<GameObject>(o.get());
+        }
+    }
+    return nullptr;
+}
+
+void Runtime::MarkDontDestroyOnLoad(GameObject& go) {
+    GameObject* root = go.transformRef().root()->gameObject().get();
+    Scene* from = root->scene_;
+    if (from == persistent_.get()) return;
+    std::vector<GameObject*> tree;
+    VisitTree(*root, [&](GameObject& g) { tree.push_back(&g); });
+    for (GameObject* g : tree) {
+        Scene* home = g->scene_;
+        auto it = std::find_if(home->objects_.begin(), home->objects_.end(),
+                               [g](const auto& p) { return p.get() == g; });
+        if (it == home->objects_.end()) continue;
+        persistent_->objects_.push_back(std::move(*it));
+        home->objects_.erase(it);
+        g->scene_ = persistent_.get();
+    }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Runtime::OnComponentAttached(Component& c) {
+    if (dynamic_cast<Transform*>(&c)) return;
+    components_.push_back(&c);
+    if (building_ && c.gameObject_->scene_ == building_) {
+        pendingAwake_.push_back(&c);
+        return;
+    }
+    if (building_ && c.gameObject_->scene_ == persistent_.get()) {
+        pendingAwake_.push_back(&c);
+        return;
+    }
+    if (!c.gameObject_->activeInHierarchy()) return;  // wakes when first activated
+    c.awakened_ = true;
+    Guard(&c, [&c] { c.Awake(); });
+    EnableComponent(c);
+}
+
+void Runtime::EnableComponent(Component& c) {
+    if (c.enabledCalled_ || !c.awakened_ || !c.isActiveAndEnabled()) return;
+    c.enabledCalled_ = true;
+    Guard(&c, [&c] { c.OnEnable(); });
+    if (!c.started_ && !c.startQueued_ && !c.IsDestroying()) {
+        c.startQueued_ = true;
+        pendingStarts_.push_back(&c);
+    }
+}
+
+void Runtime::DisableComponent(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    Guard(&c, [&c] { c.OnDisable(); });
+}
+
+void Runtime::OnEnabledChanged(Component& c) {
+    if (dynamic_cast<Transform*>(&c)) return;
+    if (c.enabled_)
+        EnableComponent(c);
+    else
+        DisableComponent(c);
+}
+
+void Runtime::OnParentChanged(GameObject& go) {
+    // An object moved under a parent of another scene now belongs to that scene.
+    Transform* parent = go.transform_->parent_;
+    Scene* target = parent ? parent->gameObject_->scene_ : go.scene_;
+    if (target != go.scene_) {
+        std::vector<GameObject*> tree;
+        VisitTree(go, [&](GameObject& g) { tree.push_back(&g); });
+        for (GameObject* g : tree) {
+            auto& from = g->scene_->objects_;
+            auto it = std::find_if(from.begin(), from.end(),
+                                   [g](const auto& p) { return p.get() == g; });
+            if (it == from.end()) continue;
+            target->objects_.push_back(std::move(*it));
+            from.erase(it);
+            g->scene_ = target;
+        }
+    }
+    OnActiveChanged(go);
+}
+
+void Runtime::OnActiveChanged(GameObject& go) {
+    Transform* parent = go.transform_->parent_;
+    bool parentActive = !parent || parent->gameObject_->activeInHierarchy_;
+    bool nowActive = go.activeSelf_ && parentActive;
+    if (nowActive == go.activeInHierarchy_) return;
+    if (nowActive)
+        Activate(go);
+    else
+        Deactivate(go);
+}
+
+void Runtime::Activate(GameObject& go) {
+    go.activeInHierarchy_ = true;
+    bool building = building_ && (go.scene_ == building_ || go.scene_ == persistent_.get());
+    if (!building) {
+        // Copy: OnEnable may add components.
+        std::vector<Component*> comps;
+        for (auto& c : go.components_) comps.push_back(c.get());
+        for (Component* c : comps) {
+            if (dynamic_cast<Transform*>(c) || c->IsDestroying()) continue;
+            if (!c->awakened_) {
+                c->awakened_ = true;
+                Guard(c, [c] { c->Awake(); });
+            }
+            EnableComponent(*c);
+        }
+    }
+    auto children = go.transform_->children_;
+    for (Transform* child : children) {
+        GameObject& cg = *child->gameObject_;
+        if (cg.activeSelf_ && !cg.activeInHierarchy_) Activate(cg);
+    }
+}
+
+void Runtime::Deactivate(GameObject& go) {
+    go.activeInHierarchy_ = false;
+    std::vector<Component*> comps;
+    for (auto& c : go.components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (dynamic_cast<Transform*>(c)) continue;
+        DisableComponent(*c);
+        StopRoutinesOf(*c);
+    }
+    auto children = go.transform_->children_;
+    for (Transform* child : children) {
+        GameObject& cg = *child->gameObject_;
+        if (cg.activeInHierarchy_) Deactivate(cg);
+    }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Runtime::ScheduleDestroy(Object& target, float delay) {
+    if (target.IsDestroying()) return;
+    if (auto* t = dynamic_cast<Transform*>(&target)) {
+        Debug::LogError("a Transform cannot be destroyed; destroy its object instead",
+                        t->name());
+        return;
+    }
+    if (delay <= 0) MarkDestroying(target);
+    destroyQueue_.push_back({target.anchor(), time_.time + std::max(0.f, delay)});
+}
+
+void Runtime::DestroyPhase() {
+    // Destroy callbacks may destroy more; repeat until nothing due is left.
+    for (int round = 0; round < 16; ++round) {
+        std::vector<Object*> due;
+        std::unordered_set<Object*> seen;
+        std::vector<DestroyRecord> later;
+        for (auto& r : destroyQueue_) {
+            Object* o = r.target->object;
+            if (!o) continue;
+            if (o->destroying_ || r.at <= time_.time) {
+                if (seen.insert(o).second) due.push_back(o);
+            } else {
+                later.push_back(r);
+            }
+        }
+        destroyQueue_ = std::move(later);
+        if (due.empty()) return;
+        // Mark the whole batch first so handles agree, then run callbacks, then free.
+        for (Object* o : due) MarkDestroying(*o);
+        for (Object* o : due) {
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                VisitTree(*go, [this](GameObject& g) {
+                    std::vector<Component*> comps;
+                    for (auto& c : g.components_) comps.push_back(c.get());
+                    for (Component* c : comps) DestroyNow(*c);
+                });
+            } else {
+                DestroyNow(*o);
+            }
+        }
+        std::erase_if(components_, [](Component* c) { return c->destroying_; });
+        std::erase_if(pendingStarts_, [](Component* c) { return c->destroying_; });
+        for (Object* o : due) {
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                // A parent destroyed in the same batch frees its children with it.
+                bool parentGoes = false;
+                for (Transform* p = go->transform_->parent_; p; p = p->parent_)
+                    if (seen.contains(p->gameObject_)) parentGoes = true;
+                if (!parentGoes) FreeGameObject(*go);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                GameObject* owner = c->gameObject_;
+                bool ownerGoes = false;
+                for (Transform* p = owner->transform_; p; p = p->parent_)
+                    if (seen.contains(p->gameObject_)) ownerGoes = true;
+                if (!ownerGoes)
+                    std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
+            }
+        }
+    }
+}
+
+void Runtime::MarkDestroying(Object& target) {
+    target.destroying_ = true;
+    if (auto* go = dynamic_cast<GameObject*>(&target)) {
+        VisitTree(*go, [](GameObject& g) {
+            g.destroying_ = true;
+            for (auto& c : g.components_) c->destroying_ = true;
+        });
+    }
+}
+
+// Runs a dying component's last callbacks and drops its routines and delayed calls.
+void Runtime::DestroyNow(Object& target) {
+    auto* c = dynamic_cast<Component*>(&target);
+    if (!c || dynamic_cast<Transform*>(c)) return;
+    c->destroying_ = true;
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        Guard(c, [c] { c->OnDisable(); });
+    }
+    StopRoutinesOf(*c);
+    CancelInvokes(*c, nullptr);
+    if (c->awakened_) {
+        c->awakened_ = false;
+        Guard(c, [c] { c->OnDestroy(); });
+    }
+}
+
+void Runtime::FreeGameObject(GameObject& go) {
+    go.transform_->DetachFromParent();
+    std::vector<GameObject*> tree;
+    VisitTree(go, [&](GameObject& g) { tree.push_back(&g); });
+    std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
+    for (Scene* s : {active_.get(), persistent_.get()}) {
+        if (!s) continue;
+        std::erase_if(s->objects_, [&](const auto& p) { return doomed.contains(p.get()); });
+    }
+}
+
+void Runtime::DestroySceneObjects(Scene& scene) {
+    // Last callbacks may create objects in the dying scene; those go too.
+    for (int round = 0; round < 16 && !scene.objects_.empty(); ++round) {
+        auto dying = std::move(scene.objects_);
+        scene.objects_.clear();
+        for (auto& o : dying) {
+            // Objects of another scene parented under these are detached so they survive.
+            for (Transform* child : std::vector<Transform*>(o->transform_->children_))
+                if (child->gameObject_->scene_ != &scene) child->DetachFromParent();
+            o->destroying_ = true;
+            for (auto& c : o->components_) c->destroying_ = true;
+        }
+        for (auto& o : dying) {
+            std::vector<Component*> comps;
+            for (auto& c : o->components_) comps.push_back(c.get());
+            for (Component* c : comps) DestroyNow(*c);
+        }
+        std::erase_if(components_, [](Component* c) { return c->destroying_; });
+        std::erase_if(pendingStarts_, [](Component* c) { return c->destroying_; });
+        for (auto& o : dying) {
+            Transform* p = o->transform_->parent_;
+            if (p && p->gameObject_->scene_ != &scene) o->transform_->DetachFromParent();
+        }
+        // Children hold pointers to parents in the same batch: unlink before freeing.
+        for (auto& o : dying) {
+            o->transform_->parent_ = nullptr;
+            o->transform_->children_.clear();
+        }
+        dying.clear();
+    }
+}
+
+// ---------------------------------------------------------------- routines
+
+Coroutine Runtime::StartRoutine(Component& owner, Routine routine) {
+    auto handle = routine.Release();
+    if (!handle) return {};
+    auto r = std::make_shared<RoutineState>();
+    r->owner = owner.anchor();
+    r->ownerComponent = &owner;
+    r->stack.push_back(handle);
+    routines_.push_back(r);
+    Resume(r);
+    return Coroutine(r);
+}
+
+void Runtime::Resume(const std::shared_ptr<RoutineState>& r) {
+    if (r->finished) return;
+    r->running = true;
+    while (!r->stack.empty() && !r->stopRequested) {
+        auto h = r->stack.back();
+        h.resume();
+        auto& p = h.promise();
+        if (p.error) {
+            auto error = p.error;
+            p.error = nullptr;
+            Guard(r->ownerComponent, [&] { std::rethrow_exception(error); });
+            r->stopRequested = true;
+            break;
+        }
+        if (h.done()) {
+            h.destroy();
+            r->stack.pop_back();
+            continue;  // the awaiting routine goes on at once
+        }
+        if (p.child) {
+            r->stack.push_back(p.child);
+            p.child = {};
+            continue;
+        }
+        r->wait = std::move(p.wait);
+        p.wait = {};
+        r->stampFrame = time_.frameCount;
+        r->stampPhase = phaseCounter_;
+        if (r->wait.kind == WaitKind::Seconds) r->wakeAt = time_.time + r->wait.seconds;
+        if (r->wait.kind == WaitKind::Realtime) r->wakeAt = time_.unscaledTime + r->wait.seconds;
+        break;
+    }
+    r->running = false;
+    if (r->stack.empty() || r->stopRequested) {
+        r->DestroyFrames();
+        r->finished = true;
+    }
+}
+
+void Runtime::StopRoutine(const Coroutine& c) {
+    auto r = c.state().lock();
+    if (!r || r->finished) return;
+    r->stopRequested = true;
+    if (!r->running) {
+        r->DestroyFrames();
+        r->finished = true;
+    }
+}
+
+void Runtime::StopRoutinesOf(const Component& owner) {
+    for (auto& r : routines_) {
+        if (r->ownerComponent != &owner || r->finished) continue;
+        r->stopRequested = true;
+        if (!r->running) {
+            r->DestroyFrames();
+            r->finished = true;
+        }
+    }
+}
+
+void Runtime::RunRoutines(WaitKind phase) {
+    const double eps = 1e-7;
+    size_t count = routines_.size();  // routines started during this pass wait for the next
+    for (size_t i = 0; i < count; ++i) {
+        auto r = routines_[i];
+        if (r->finished || r->running) continue;
+        if (!r->owner->object) {
+            r->DestroyFrames();
+            r->finished = true;
+            continue;
+        }
+        const WaitRequest& w = r->wait;
+        bool due = false;
+        if (phase == WaitKind::FixedStep) {
+            due = w.kind == WaitKind::FixedStep && r->stampPhase != phaseStamp_;
+        } else if (phase == WaitKind::EndOfFrame) {
+            due = w.kind == WaitKind::EndOfFrame && r->stampPhase != phaseStamp_;
+        } else if (r->stampFrame < time_.frameCount) {
+            switch (w.kind) {
+                case WaitKind::NextFrame: due = true; break;
+                case WaitKind::Seconds: due = time_.time + eps >= r->wakeAt; break;
+                case WaitKind::Realtime: due = time_.unscaledTime + eps >= r->wakeAt; break;
+                case WaitKind::Until:
+                case WaitKind::While: {
+                    bool value = false;
+                    if (!Guard(r->ownerComponent, [&] { value = w.predicate && w.predicate(); })) {
+                        StopRoutine(Coroutine(r));
+                        continue;
+                    }
+                    due = w.kind == WaitKind::Until ? value : !value;
+                    break;
+                }
+                default: break;
+            }
+        }
+        if (due) Resume(r);
+    }
+    std::erase_if(routines_, [](const auto& r) { return r->finished; });
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Runtime::AddInvoke(Component& owner, std::string name, std::function<void()> call,
+                        float delay, float repeat) {
+    auto rec = std::make_unique<InvokeRecord>();
+    rec->owner = owner.anchor();
+    rec->ownerComponent = &owner;
+    rec->name = std::move(name);
+    rec->call = std::move(call);
+    rec->dueAt = time_.time + std::max(0.f, delay);
+    rec->repeat = repeat;
+    invokes_.push_back(std::move(rec));
+}
+
+void Runtime::CancelInvokes(const Component& owner, const std::string* name) {
+    for (auto& r : invokes_)
+        if (r->ownerComponent == &owner && (!name || r->name == *name)) r->cancelled = true;
+}
+
+bool Runtime::HasInvoke(const Component& owner, const std::string* name) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const auto& r) {
+        return !r->cancelled && r->ownerComponent == &owner && (!name || r->name == *name);
+    });
+}
+
+void Runtime::RunInvokes() {
+    size_t count = invokes_.size();
+    for (size_t i = 0; i < count; ++i) {
+        InvokeRecord* r = invokes_[i].get();
+        if (r->cancelled || !r->owner->object || r->dueAt > time_.time + 1e-7) continue;
+        if (r->repeat > 0)
+            r->dueAt += r->repeat;
+        else
+            r->cancelled = true;
+        auto call = r->call;  // the call may cancel or add invokes
+        Guard(static_cast<const Object*>(r->ownerComponent), call);
+    }
+    std::erase_if(invokes_, [](const auto& r) { return r->cancelled || !r->owner->object; });
+}
+
+// ---------------------------------------------------------------- the frame
+
+template <class F>
+void Runtime::ForEachLiveStarted(F&& f) {
+    auto snapshot = components_;  // callbacks may add components
+    for (Component* c : snapshot) {
+        if (c->destroying_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+        Guard(c, [&] { f(*c); });
+    }
+}
+
+void Runtime::FixedStepPhase() {
+    time_.inFixedTimeStep = true;
+    ++time_.fixedStepCount;
+    time_.fixedTime += Time::fixedDeltaTime;
+    ForEachLiveStarted([](Component& c) { c.FixedUpdate(); });
+    phaseStamp_ = ++phaseCounter_;
+    RunRoutines(WaitKind::FixedStep);
+    for (auto& hook : fixedStepHooks_) hook();
+    time_.inFixedTimeStep = false;
+}
+
+void Runtime::StartPhase() {
+    for (int round = 0; round < 16 && !pendingStarts_.empty(); ++round) {
+        auto batch = std::move(pendingStarts_);
+        pendingStarts_.clear();
+        for (Component* c : batch) {
+            c->startQueued_ = false;
+            if (c->destroying_ || c->started_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            Guard(c, [c] { c->Start(); });
+        }
+    }
+}
+
+void Runtime::AddFixedStepHook(std::function<void()> hook) {
+    fixedStepHooks_.push_back(std::move(hook));
+}
+
+void Runtime::Frame(float unscaledDeltaTime) {
+    float dt = std::max(0.f, unscaledDeltaTime);
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = dt;
+    time_.unscaledTime += dt;
+    time_.deltaTime = std::min(dt, Time::maximumDeltaTime) * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    backend_->PollInput(*this);
+    for (auto& hook : inputHooks_) hook();
+
+    time_.fixedAccumulator += time_.deltaTime;
+    int steps = 0;
+    const double step = Time::fixedDeltaTime;
+    while (time_.fixedAccumulator + 1e-9 >= step) {
+        time_.fixedAccumulator -= step;
+        if (steps < Time::maxFixedStepsPerFrame) {
+            FixedStepPhase();
+            ++steps;
+        }
+    }
+    if (time_.fixedAccumulator < 0) time_.fixedAccumulator = 0;
+
+    StartPhase();
+    ForEachLiveStarted([](Component& c) { c.Update(); });
+    RunRoutines(WaitKind::NextFrame);
+    tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
+    RunInvokes();
+    ForEachLiveStarted([](Component& c) { c.LateUpdate(); });
+    backend_->Render(*this);
+    phaseStamp_ = ++phaseCounter_;
+    RunRoutines(WaitKind::EndOfFrame);
+    DestroyPhase();
+    SceneLoadPhase();
+}
+
+void Runtime::Step(int frames) {
+    for (int i = 0; i < frames; ++i) Frame(frameTime_);
+}
+
+void Runtime::StepSeconds(float seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / frameTime_ - 1e-4));
+    Step(std::max(frames, 0));
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/scene.h"
+
+#include "engine/runtime.h"
+
+namespace engine {
+
+Ref<GameObject> Scene::CreateObject(const std::string& name, Ref<Transform> parent) {
+    Scene* home = this;
+    if (parent && parent->gameObject()->scene()) home = parent->gameObject()->scene();
+    home->objects_.push_back(std::unique_ptr<GameObject>(new GameObject(name, home)));
+    GameObject* go = home->objects_.back().get();
+    if (parent) {
+        go->transform_->parent_ = parent.get();
+        parent->children_.push_back(go->transform_);
+        go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
+    }
+    return Ref<GameObject>(go);
+}
+
+ObjectBuilder Scene::Spawn(const std::string& name, Ref<Transform> parent) {
+    return ObjectBuilder(CreateObject(name, parent));
+}
+
+Ref<GameObject> Scene::FindObject(const std::string& name) const {
+    for (const auto& o : objects_)
+        if (o->name() == name && !o->IsDestroying()) return Ref<GameObject>(o.get());
+    return nullptr;
+}
+
+std::vector<Ref<GameObject>> Scene::RootObjects() const {
+    std::vector<Ref<GameObject>> out;
+    for (const auto& o : objects_)
+        if (!o->transform()->parent()) out.emplace_back(o.get());
+    return out;
+}
+
+void SceneManager::LoadScene(const std::string& name) { Runtime::Current().RequestSceneLoad(name); }
+void SceneManager::LoadScene(int buildIndex) { Runtime::Current().RequestSceneLoad(buildIndex); }
+
+SceneInfo SceneManager::GetActiveScene() {
+    Scene* s = Runtime::Current().activeScene();
+    if (!s) return {};
+    return {s->name(), s->buildIndex()};
+}
+
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Runtime::Current().SceneNames().size());
+}
+
+int SceneManager::AddSceneLoadedListener(std::function<void(const SceneInfo&)> listener,
+                                         Component* owner) {
+    return Runtime::Current().AddSceneLoadedListener(std::move(listener), owner);
+}
+
+void SceneManager::RemoveSceneLoadedListener(int id) {
+    Runtime::Current().RemoveSceneLoadedListener(id);
+}
+
+ObjectBuilder& ObjectBuilder::At(float x, float y, float z) {
+    object_->transform()->SetLocalPosition({x, y, z});
+    return *this;
+}
+ObjectBuilder& ObjectBuilder::AtWorld(float x, float y, float z) {
+    object_->transform()->SetPosition({x, y, z});
+    return *this;
+}
+ObjectBuilder& ObjectBuilder::Rotation(float zDegrees) {
+    object_->transform()->SetLocalEulerAngles({0, 0, zDegrees});
+    return *this;
+}
+ObjectBuilder& ObjectBuilder::Scale(float uniform) { return Scale(uniform, uniform, uniform); }
+ObjectBuilder& ObjectBuilder::Scale(float x, float y, float z) {
+    object_->transform()->SetLocalScale({x, y, z});
+    return *this;
+}
+ObjectBuilder& ObjectBuilder::Tag(const std::string& tag) {
+    object_->tag = tag;
+    return *this;
+}
+ObjectBuilder& ObjectBuilder::Layer(int layer) {
+    object_->layer = layer;
+    return *this;
+}
+ObjectBuilder& ObjectBuilder::Active(bool active) {
+    object_->SetActive(active);
+    return *this;
+}
+
+}  // namespace engine

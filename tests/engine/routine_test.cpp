@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "engine/time.h"
+
+using namespace engine;
+
+namespace {
+// Records the frame and time at which each step of its routines ran.
+class Scripted : public Component {
+public:
+    std::vector<std::string> marks;
+    bool flag = false;
+
+    void Mark(const std::string& what) {
+        marks.push_back(what + "@" + std::to_string(Time::frameCount()));
+    }
+
+    Routine Seconds() {
+        Mark("begin");
+        co_await Wait(0.5f);
+        Mark("half");
+    }
+    Routine Frames() {
+        co_await NextFrame();
+        Mark("next");
+        co_await NextFrame();
+        Mark("next");
+    }
+    Routine Fixed() {
+        co_await FixedStep();
+        Mark(Time::inFixedTimeStep() ? "fixed-in-step" : "fixed-outside");
+    }
+    Routine EndFrame() {
+        co_await EndOfFrame();
+        Mark("eof");
+        co_await EndOfFrame();
+        Mark("eof");
+    }
+    Routine Real() {
+        co_await WaitRealtime(1.f);
+        Mark("real");
+    }
+    Routine Until() {
+        co_await WaitUntil([this] { return flag; });
+        Mark("until");
+    }
+    Routine Inner() {
+        Mark("inner");
+        co_await Wait(0.1f);
+        Mark("inner-done");
+    }
+    Routine Outer() {
+        co_await Inner();
+        Mark("outer-done");
+    }
+    Routine Forever() {
+        for (;;) {
+            Mark("tick");
+            co_await NextFrame();
+        }
+    }
+    Routine Throws() {
+        co_await NextFrame();
+        throw std::runtime_error("bucket jammed");
+    }
+};
+
+Ref<Scripted> Make() { return GameObject::Create("Crane")->AddComponent<Scripted>(); }
+
+int CountOf(const std::vector<std::string>& marks, const std::string& prefix) {
+    return static_cast<int>(std::count_if(marks.begin(), marks.end(), [&](const auto& m) {
+        return m.rfind(prefix + "@", 0) == 0;
+    }));
+}
+}  // namespace
+
+TEST(Routines, EachWaitKindResumesAtItsMoment) {
+    Runtime rt;  // 1/60 s frames
+    auto s = Make();
+    rt.Step(1);  // frame 1
+    s->StartCoroutine(s->Seconds());
+    s->StartCoroutine(s->Frames());
+    s->StartCoroutine(s->EndFrame());
+    s->StartCoroutine(s->Fixed());
+    EXPECT_EQ(s->marks, (std::vector<std::string>{"begin@1"})) << "runs at once to its first wait";
+    rt.Step(40);
+    // 0.5 s after frame 1 is frame 31; next frames are 2 and 3; end of frame 2 and 3
+    // (started between frames, so the first end-of-frame is the next frame's);
+    // the first fixed step after frame 1 comes in frame 2 (0.0333 s accumulated).
+    std::vector<std::string> expected = {"begin@1", "fixed-in-step@2", "next@2", "eof@2",
+                                         "next@3",  "eof@3",           "half@31"};
+    EXPECT_EQ(s->marks, expected);
+}
+
+TEST(Routines, ScaledWaitsPauseAtTimeScaleZeroButRealtimeWaitsDoNot) {
+    Runtime rt;
+    auto s = Make();
+    rt.Step(1);
+    Time::SetTimeScale(0);
+    s->StartCoroutine(s->Seconds());
+    s->StartCoroutine(s->Real());
+    rt.Step(120);
+    EXPECT_EQ(CountOf(s->marks, "half"), 0);
+    EXPECT_EQ(CountOf(s->marks, "real"), 1);
+    Time::SetTimeScale(1);
+    rt.Step(31);
+    EXPECT_EQ(CountOf(s->marks, "half"), 1);
+}
+
+TEST(Routines, WaitUntilAndNestedRoutines) {
+    Runtime rt;
+    auto s = Make();
+    rt.Step(1);
+    s->StartCoroutine(s->Until());
+    s->StartCoroutine(s->Outer());
+    rt.Step(5);
+    EXPECT_EQ(CountOf(s->marks, "until"), 0);
+    s->flag = true;
+    rt.Step(1);
+    EXPECT_EQ(CountOf(s->marks, "until"), 1);
+    rt.Step(10);
+    ASSERT_EQ(s->marks.size(), 4u);
+    EXPECT_EQ(s->marks[0], "inner@1");
+    EXPECT_EQ(s->marks[2].substr(0, 10), "inner-done");
+    EXPECT_EQ(s->marks[3].substr(0, 10), "outer-done");
+    EXPECT_EQ(s->marks[2].substr(11), s->marks[3].substr(11)) << "outer goes on at once";
+}
+
+TEST(Routines, StoppedByHandleStopAllAndDeactivationButNotByDisabling) {
+    Runtime rt;
+    auto s = Make();
+    rt.Step(1);
+    auto a = s->StartCoroutine(s->Forever());
+    EXPECT_TRUE(a.IsRunning());
+    s->StopCoroutine(a);
+    EXPECT_FALSE(a.IsRunning());
+
+    auto b = s->StartCoroutine(s->Forever());
+    s->SetEnabled(false);
+    rt.Step(2);
+    EXPECT_TRUE(b.IsRunning()) << "a disabled component's routines go on";
+    s->SetEnabled(true);
+
+    s->gameObject()->SetActive(false);
+    EXPECT_FALSE(b.IsRunning());
+    int ticks = CountOf(s->marks, "tick");
+    s->gameObject()->SetActive(true);
+    rt.Step(3);
+    EXPECT_EQ(CountOf(s->marks, "tick"), ticks) << "reactivation does not restart it";
+
+    auto c = s->StartCoroutine(s->Forever());
+    s->StopAllCoroutines();
+    EXPECT_FALSE(c.IsRunning());
+
+    auto d = s->StartCoroutine(s->Forever());
+    Destroy(s->gameObject());
+    rt.Step(1);
+    EXPECT_FALSE(d.IsRunning());
+}
+
+TEST(Routines, StartOnAnInactiveObjectIsRefused) {
+    Runtime rt;
+    auto s = Make();
+    s->gameObject()->SetActive(false);
+    LogCapture log;
+    EXPECT_FALSE(s->StartCoroutine(s->Forever()).IsRunning());
+    EXPECT_TRUE(log.Contains("inactive"));
+}
+
+TEST(Routines, AnExceptionEndsOnlyThatRoutine) {
+    LogCapture log;
+    Runtime rt;
+    auto s = Make();
+    rt.Step(1);
+    auto bad = s->StartCoroutine(s->Throws());
+    auto good = s->StartCoroutine(s->Forever());
+    rt.Step(3);
+    EXPECT_FALSE(bad.IsRunning());
+    EXPECT_TRUE(good.IsRunning());
+    EXPECT_TRUE(log.Contains("Scripted: bucket jammed"));
+}
+
+namespace {
+class Timed : public Component {
+public:
+    int requests = 0, calls = 0;
+    Timed() { RegisterMethod("RequestInterstitial", [this] { ++requests; }); }
+};
+}  // namespace
+
+TEST(Invoke, ByNameByCallableRepeatingAndCancel) {
+    Runtime rt;
+    auto t = GameObject::Create("Ads")->AddComponent<Timed>();
+    t->Invoke("RequestInterstitial", 2.f);
+    t->Invoke([&] { ++t->calls; }, 1.f);
+    EXPECT_TRUE(t->IsInvoking("RequestInterstitial"));
+    rt.StepSeconds(1.5f);
+    EXPECT_EQ(t->calls, 1);
+    EXPECT_EQ(t->requests, 0);
+    rt.StepSeconds(0.6f);
+    EXPECT_EQ(t->requests, 1);
+    EXPECT_FALSE(t->IsInvoking());
+
+    t->InvokeRepeating("RequestInterstitial", 0.5f, 0.5f);
+    rt.StepSeconds(1.55f);
+    EXPECT_EQ(t->requests, 4);
+    t->CancelInvoke("RequestInterstitial");
+    rt.StepSeconds(2.f);
+    EXPECT_EQ(t->requests, 4);
+
+    LogCapture log;
+    t->Invoke("NoSuchMethod", 0.1f);
+    EXPECT_TRUE(log.Contains("NoSuchMethod couldn't be called"));
+}
+
+TEST(Invoke, ScaledTimeAndOwnerDestruction) {
+    Runtime rt;
+    auto t = GameObject::Create("Ads")->AddComponent<Timed>();
+    t->Invoke("RequestInterstitial", 1.f);
+    Time::SetTimeScale(0);
+    rt.StepSeconds(3.f);
+    EXPECT_EQ(t->requests, 0);
+    Time::SetTimeScale(1);
+    auto other = GameObject::Create("Other")->AddComponent<Timed>();
+    int fired = 0;
+    other->Invoke([&] { ++fired; }, 0.5f);
+    Destroy(other->gameObject());
+    rt.StepSeconds(1.1f);
+    EXPECT_EQ(t->requests, 1);
+    EXPECT_EQ(fired, 0);
+}
