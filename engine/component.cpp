@@ -15,6 +15,8 @@ Component::~Component() = default;
 
 const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : kNoName; }
 
+Ref<GameObject> Component::gameObject() const { return Ref<GameObject>(gameObject_); }
+
 Ref<Transform> Component::transform() const {
     return gameObject_ ? gameObject_->transform() : nullptr;
 }

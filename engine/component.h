@@ -23,7 +23,7 @@ public:
     ~Component() override;
 
     const std::string& name() const override;
-    Ref<GameObject> gameObject() const { return Ref<GameObject>(gameObject_); }
+    Ref<GameObject> gameObject() const;
     Ref<Transform> transform() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const { return tag() == t; }

@@ -91,8 +91,10 @@ void PlayerPrefsStore::DeleteAll() {
 bool PlayerPrefsStore::Save() {
     if (!dirty_) return true;
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, v] : values_)
-        std::visit([&json, &key](const auto& x) { json[key] = x; }, v);
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;
+        std::visit([&json, &key](const auto& x) { json[key] = x; }, entry.second);
+    }
     std::string error;
     if (!WriteFileAtomically(file_, json.dump(2) + "\n", &error)) {
         Debug::LogError("could not save settings: " + error, kContext);

@@ -84,6 +84,10 @@ Runtime::~Runtime() {
     routines_.clear();
     invokes_.clear();
     tweens_->KillAll(false);
+    inputHooks_.clear();
+    fixedStepHooks_.clear();
+    lateHooks_.clear();
+    subsystems_.clear();
     prefs_->Save();
     g_current = previous_;
     if (!ownedTempFolder_.empty()) {
@@ -100,7 +104,17 @@ Runtime& Runtime::Current() {
 bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 bool Runtime::Guard(const Object* context, const std::function<void()>& f) {
-    return Guard(context ? context->TypeName() : std::string(), f);
+    // The type name is only worked out when something went wrong: this runs for every
+    // callback of every frame.
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        Debug::LogError(e.what(), context ? context->TypeName() : std::string());
+    } catch (...) {
+        Debug::LogError("unknown exception", context ? context->TypeName() : std::string());
+    }
+    return false;
 }
 
 bool Runtime::Guard(const std::string& context, const std::function<void()>& f) {
@@ -739,6 +753,7 @@ void Runtime::Frame(float unscaledDeltaTime) {
     tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
     RunInvokes();
     ForEachLiveStarted([](Component& c) { c.LateUpdate(); });
+    for (auto& hook : lateHooks_) hook();
     backend_->Render(*this);
     phaseStamp_ = ++phaseCounter_;
     RunRoutines(WaitKind::EndOfFrame);

@@ -18,6 +18,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/application.h"
@@ -30,6 +31,14 @@ namespace engine {
 
 class TweenManager;
 struct RoutineState;
+
+// An engine module that lives as long as its runtime (the physics world, input, the UI
+// event system...). Created on first use by Runtime::Subsystem<T>(); a module that needs
+// frame hooks registers them in its constructor.
+class RuntimeSubsystem {
+public:
+    virtual ~RuntimeSubsystem() = default;
+};
 
 struct RuntimeOptions {
     std::filesystem::path dataPath;      // empty: a fresh temporary folder (tests)
@@ -85,10 +94,22 @@ public:
     static bool Guard(const Object* context, const std::function<void()>& f);
     static bool Guard(const std::string& context, const std::function<void()>& f);
 
-    // Engine subsystems hook into the frame: after input is sampled, and at the end of each
-    // fixed step (the trigger pass).
+    // The runtime's one instance of an engine module, created on first use with
+    // `T(Runtime&)`.
+    template <class T>
+    T& Subsystem() {
+        auto key = std::type_index(typeid(T));
+        for (auto& [k, v] : subsystems_)
+            if (k == key) return static_cast<T&>(*v);
+        subsystems_.emplace_back(key, std::make_unique<T>(*this));
+        return static_cast<T&>(*subsystems_.back().second);
+    }
+
+    // Engine subsystems hook into the frame: after input is sampled, at the end of each
+    // fixed step (the trigger pass), and after LateUpdate before rendering.
     void AddInputHook(std::function<void()> hook) { inputHooks_.push_back(std::move(hook)); }
     void AddFixedStepHook(std::function<void()> hook);
+    void AddLateHook(std::function<void()> hook) { lateHooks_.push_back(std::move(hook)); }
 
     // --- used by the engine's own classes ---
     void OnComponentAttached(Component& c);
@@ -172,8 +193,10 @@ private:
     std::vector<DestroyRecord> destroyQueue_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::unique_ptr<InvokeRecord>> invokes_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeSubsystem>>> subsystems_;
     std::vector<std::function<void()>> inputHooks_;
     std::vector<std::function<void()>> fixedStepHooks_;
+    std::vector<std::function<void()>> lateHooks_;
     long long phaseCounter_ = 0;  // counts fixed-step and end-of-frame routine passes
     long long phaseStamp_ = 0;
     bool quitRequested_ = false;

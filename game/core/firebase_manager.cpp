@@ -1,0 +1,58 @@
+#include "game/core/firebase_manager.h"
+
+#include <exception>
+#include <map>
+
+#include "engine/log.h"
+#include "engine/player_prefs.h"
+#include "services/analytics/analytics_services.h"
+
+std::atomic<bool> FirebaseManager::hasInitialized = false;
+
+namespace {
+constexpr const char* kContext = "FirebaseManager";
+
+template <class Call>
+void Guarded(Call&& call) {
+    try {
+        call(services::AnalyticsServices::Current()->firebase());
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(e.what(), kContext);
+    }
+}
+
+// Runs on the SDK's thread: it may only touch hasInitialized and the SDK itself.
+void OnDependencyCheck(services::DependencyStatus status) {
+    if (status != services::DependencyStatus::Available) return;
+    engine::Debug::Log("Enabling firebase Analytics", kContext);
+    Guarded([](services::FirebaseAnalytics& f) { f.SetAnalyticsCollectionEnabled(true); });
+    FirebaseManager::hasInitialized = true;
+}
+
+}  // namespace
+
+void FirebaseManager::Initialize() {
+    hasInitialized = false;
+    Guarded(
+        [](services::FirebaseAnalytics& f) { f.SetLogLevel(services::FirebaseLogLevel::Error); });
+    Guarded(
+        [](services::FirebaseAnalytics& f) { f.CheckAndFixDependenciesAsync(OnDependencyCheck); });
+}
+
+void FirebaseManager::UpdateConsentStatus() {
+    using services::ConsentType;
+    Guarded([](services::FirebaseAnalytics& f) {
+        // The consent controller's isPersonalized answer, read where it keeps it.
+        const bool isPersonalized = engine::PlayerPrefs::GetInt("UMP_isPersonalized", 1) == 1;
+        const auto status =
+            isPersonalized ? services::ConsentStatus::Granted : services::ConsentStatus::Denied;
+        f.SetConsent({{ConsentType::AdStorage, status},
+                      {ConsentType::AnalyticsStorage, status},
+                      {ConsentType::AdUserData, status},
+                      {ConsentType::AdPersonalization, status}});
+    });
+}
+
+void FirebaseManager::ResetRunState() {
+    hasInitialized = false;
+}

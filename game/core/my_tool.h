@@ -1,0 +1,4 @@
+#pragma once
+
+// The washing tools; also the argument of the item-working events.
+enum class MyTool { Soap = 0, Leaf = 1, Paint = 2, Dust = 3, Wax = 4, Buff = 5, Brush = 6 };
