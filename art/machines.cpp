@@ -1,0 +1,467 @@
+// The machines a child drives: dump truck, drill crane, wheel loader, and the fuel pump.
+// Part positions on the whole machine are in art/layouts.h; numbers here are local to each
+// part's pivot.
+
+#include <cmath>
+
+#include "art/art.h"
+#include "art/builders.h"
+#include "art/layouts.h"
+
+namespace art {
+namespace detail {
+namespace {
+
+namespace p = palette;
+constexpr float kLine = p::OutlineWidth;
+
+struct Arch {
+    float x, radius;
+};
+
+// The side of a vehicle body: a box whose bottom edge is cut by round wheel arches centred
+// at height `archY`, with softened corners.
+std::vector<Vector2> ArchedSide(float left, float right, float bottom, float top, float archY,
+                                const std::vector<Arch>& arches) {
+    std::vector<Vector2> pts{{left, bottom}};
+    for (const Arch& a : arches) {
+        float dy = bottom - archY;
+        float dx = std::sqrt(std::max(0.f, a.radius * a.radius - dy * dy));
+        float start = std::atan2(dy, -dx) * engine::Mathf::Rad2Deg;  // left foot of the arch
+        float end = std::atan2(dy, dx) * engine::Mathf::Rad2Deg;
+        for (Vector2 q :
+             ArcPoints({a.x, archY}, a.radius, start, end - (start < end ? 360 : 0), 14))
+            pts.push_back(q);
+    }
+    pts.insert(pts.end(), {{right, bottom}, {right, top}, {left, top}});
+    return pts;
+}
+
+// Dark wells behind the arches so the wheels sit in shadow.
+void WheelWells(Sprite& s, float archY, const std::vector<Arch>& arches) {
+    for (const Arch& a : arches)
+        s.Polygon(ArcPoints({a.x, archY}, a.radius, 0, 180, 16), p::GreyDark);
+}
+
+// A smiling driver in a hard hat, looking forward (+x).
+void Driver(Sprite& s, Vector2 head, float size) {
+    s.RoundedPolygon({head + Vector2{-0.3f, -0.32f} * size, head + Vector2{0.3f, -0.32f} * size,
+                      head + Vector2{0.24f, -0.12f} * size, head + Vector2{-0.24f, -0.12f} * size},
+                     0.06f * size, p::Orange)
+        .Outline(kLine * 0.6f);
+    s.Circle(head, 0.2f * size, p::Skin).Outline(kLine * 0.6f);
+    s.Circle(head + Vector2{0.08f, 0.02f} * size, 0.025f * size, p::Outline);
+    s.Arc(head + Vector2{0.06f, -0.04f} * size, 0.08f * size, 200, 340, 0.025f * size, p::Outline);
+    s.Circle(head + Vector2{0.13f, -0.05f} * size, 0.035f * size, Color::Hex(0xff9a8a));
+    // Hard hat: a dome and a brim.
+    s.Polygon(ArcPoints(head + Vector2{0, 0.05f} * size, 0.22f * size, 0, 180, 12), p::Yellow)
+        .Outline(kLine * 0.6f);
+    s.RoundedRect(head + Vector2{0.04f, 0.05f} * size, Vector2{0.56f, 0.07f} * size, 0.03f * size,
+                  p::YellowDark)
+        .Outline(kLine * 0.6f);
+}
+
+void Glare(Sprite& s, Vector2 a, Vector2 b, float width) {
+    s.Stroke({a, b}, width, p::Shine);
+}
+
+void Headlight(Sprite& s, Vector2 c, float r) {
+    s.Circle(c, r, p::YellowLight).Outline(kLine * 0.7f);
+    s.Circle(c + Vector2{-0.3f, 0.3f} * r, r * 0.35f, p::White);
+}
+
+// ---- dump truck -----------------------------------------------------------------------------
+
+Sprite DumpTruckChassisSprite() {
+    Sprite s("DumpTruckChassis");
+    const float archY = dump_truck::RearWheel.offset.y;
+    std::vector<Arch> arches{{dump_truck::RearWheel.offset.x, 0.72f},
+                             {dump_truck::FrontWheel.offset.x, 0.72f}};
+    WheelWells(s, archY, arches);
+    s.RoundedRect({-0.1f, -0.5f}, {4.4f, 0.3f}, 0.1f, p::GreyDark).Outline(kLine);  // frame rail
+    s.RoundedPolygon(ArchedSide(-2.5f, 2.5f, -0.42f, 0.22f, archY, arches), 0.08f, p::Yellow)
+        .Gradient(p::YellowLight, p::YellowDark)
+        .Outline(kLine);
+    for (float x : {-0.6f, 0.0f, 0.6f})  // rivets between the wheels
+        s.Circle({x, -0.1f}, 0.05f, p::YellowDark);
+    s.RoundedRect({2.55f, -0.28f}, {0.28f, 0.42f}, 0.08f, p::GreyLight).Outline(kLine);  // bumper
+    s.RoundedRect({-2.55f, -0.22f}, {0.2f, 0.36f}, 0.06f, p::GreyLight).Outline(kLine);
+    s.RoundedRect({-2.42f, 0.02f}, {0.16f, 0.22f}, 0.05f, p::Red)
+        .Outline(kLine * 0.7f);  // tail light
+    Headlight(s, {2.38f, 0.02f}, 0.11f);
+    return s;
+}
+
+Sprite DumpTruckCabinSprite() {
+    Sprite s("DumpTruckCabin");
+    s.RoundedPolygon({{-0.8f, -0.9f}, {0.8f, -0.9f}, {0.8f, 0.05f}, {0.5f, 0.88f}, {-0.8f, 0.88f}},
+                     0.16f, p::Yellow)
+        .Gradient(p::YellowLight, p::Yellow)
+        .Outline(kLine);
+    s.RoundedPolygon({{-0.58f, 0.02f}, {0.6f, 0.02f}, {0.38f, 0.68f}, {-0.58f, 0.68f}}, 0.08f,
+                     p::Glass)
+        .Gradient(p::White, p::Glass)
+        .Outline(kLine * 0.8f);
+    Driver(s, {-0.05f, 0.34f}, 0.95f);
+    Glare(s, {0.2f, 0.12f}, {0.38f, 0.55f}, 0.07f);
+    s.Stroke({{-0.58f, -0.1f}, {-0.58f, -0.78f}, {0.45f, -0.78f}, {0.45f, -0.1f}}, 0.04f,
+             p::YellowDark);  // door seam
+    s.RoundedRect({0.25f, -0.3f}, {0.22f, 0.07f}, 0.035f, p::GreyDark);
+    s.RoundedRect({-0.35f, 0.98f}, {0.3f, 0.16f}, 0.07f, p::Orange)
+        .Outline(kLine * 0.8f);  // beacon
+    s.Circle({-0.41f, 1.0f}, 0.035f, p::YellowLight);
+    return s;
+}
+
+Sprite DumpTruckBodySprite() {
+    // Local origin at the hinge: the bottom rear corner of the load bed.
+    Sprite s("DumpTruckBody");
+    s.RoundedPolygon({{0, 0}, {3.2f, 0}, {3.35f, 1.45f}, {-0.12f, 1.45f}}, 0.12f, p::Red)
+        .Gradient(Shade(p::Red, 0.12f), p::RedDark)
+        .Outline(kLine);
+    for (float x : {0.8f, 1.6f, 2.4f})
+        s.RoundedRect({x, 0.7f}, {0.16f, 1.1f}, 0.08f, Shade(p::Red, -0.12f));
+    s.RoundedRect({1.6f, 1.42f}, {3.6f, 0.22f}, 0.1f, p::RedDark).Outline(kLine);  // top rim
+    Glare(s, {0.3f, 1.15f}, {0.55f, 1.15f}, 0.08f);
+    s.Circle({0.1f, 0.05f}, 0.13f, p::GreyLight).Outline(kLine);  // the hinge
+    s.Circle({0.1f, 0.05f}, 0.04f, p::GreyDark);
+    return s;
+}
+
+Sprite WheelSprite(const char* name, float r, bool chunky) {
+    Sprite s(name);
+    if (chunky) {  // tread blocks around the tyre, one toothed outline
+        std::vector<Vector2> tread;
+        for (int i = 0; i < 48; ++i) {
+            float a = static_cast<float>(i) * 7.5f * engine::Mathf::Deg2Rad;
+            float reach = (i / 2) % 2 == 0 ? r * 1.07f : r * 0.97f;
+            tread.push_back(Vector2{std::cos(a), std::sin(a)} * reach);
+        }
+        s.RoundedPolygon(tread, r * 0.03f, p::Tyre).Outline(kLine);
+    }
+    if (chunky)
+        s.Circle({0, 0}, r, p::Tyre);
+    else
+        s.Circle({0, 0}, r, p::Tyre).Outline(kLine);
+    s.Arc({0, 0}, r * 0.8f, 110, 160, r * 0.07f, Color::Hex(0x5c5667));  // rubber sheen
+    s.Circle({0, 0}, r * 0.56f, p::Yellow)
+        .Gradient(p::YellowLight, p::YellowDark)
+        .Outline(kLine * 0.8f);
+    s.Circle({0, 0}, r * 0.22f, p::GreyLight).Outline(kLine * 0.7f);
+    for (int i = 0; i < 5; ++i) {
+        float a = static_cast<float>(i) * 72.f * engine::Mathf::Deg2Rad;
+        s.Circle(Vector2{std::cos(a), std::sin(a)} * r * 0.38f, r * 0.065f, p::YellowDark);
+    }
+    s.Circle({0, 0}, r * 0.08f, p::GreyDark);
+    return s;
+}
+
+// ---- drill crane ----------------------------------------------------------------------------
+
+Sprite DrillCraneBaseSprite() {
+    Sprite s("DrillCraneBase");
+    const float archY = drill_crane::RearWheel.offset.y;
+    std::vector<Arch> arches{{drill_crane::RearWheel.offset.x, 0.72f},
+                             {drill_crane::FrontWheel.offset.x, 0.72f}};
+    WheelWells(s, archY, arches);
+    s.RoundedRect({-0.1f, -0.5f}, {4.0f, 0.3f}, 0.1f, p::GreyDark).Outline(kLine);
+    // Exhaust behind the cabin.
+    s.RoundedRect({-0.45f, 1.05f}, {0.14f, 0.9f}, 0.07f, p::GreyLight).Outline(kLine);
+    s.RoundedRect({-0.45f, 1.5f}, {0.2f, 0.1f}, 0.04f, p::GreyDark).Outline(kLine * 0.6f);
+    // Cabin at the back.
+    s.RoundedPolygon(
+         {{-2.2f, 0.2f}, {-0.65f, 0.2f}, {-0.65f, 1.75f}, {-1.85f, 1.75f}, {-2.2f, 1.3f}}, 0.15f,
+         p::Orange)
+        .Gradient(Shade(p::Orange, 0.2f), p::Orange)
+        .Outline(kLine);
+    s.RoundedPolygon(
+         {{-1.95f, 0.85f}, {-0.85f, 0.85f}, {-0.85f, 1.55f}, {-1.7f, 1.55f}, {-1.95f, 1.2f}}, 0.08f,
+         p::Glass)
+        .Gradient(p::White, p::Glass)
+        .Outline(kLine * 0.8f);
+    Driver(s, {-1.3f, 1.16f}, 0.95f);
+    Glare(s, {-1.05f, 0.95f}, {-0.95f, 1.4f}, 0.06f);
+    // Turret that carries the boom.
+    s.RoundedPolygon({{-0.15f, 0.2f}, {1.3f, 0.2f}, {0.95f, 1.15f}, {0.15f, 1.15f}}, 0.12f, p::Blue)
+        .Gradient(p::BlueLight, p::Blue)
+        .Outline(kLine);
+    s.Circle(drill_crane::LowerArm.offset, 0.2f, p::GreyLight).Outline(kLine);
+    s.Circle(drill_crane::LowerArm.offset, 0.07f, p::GreyDark);
+    // Lower body with the wheel arches.
+    s.RoundedPolygon(ArchedSide(-2.35f, 2.1f, -0.42f, 0.32f, archY, arches), 0.08f, p::Orange)
+        .Gradient(Shade(p::Orange, 0.15f), p::OrangeDark)
+        .Outline(kLine);
+    for (float x : {-0.7f, -0.3f, 0.1f, 0.5f})  // hazard stripes
+        s.Polygon({{x, -0.3f}, {x + 0.18f, -0.3f}, {x + 0.36f, 0.2f}, {x + 0.18f, 0.2f}},
+                  p::Yellow);
+    s.RoundedRect({2.15f, -0.25f}, {0.26f, 0.4f}, 0.08f, p::GreyLight).Outline(kLine);
+    Headlight(s, {1.95f, 0.08f}, 0.11f);
+    s.RoundedRect({-2.3f, 0.05f}, {0.14f, 0.2f}, 0.05f, p::Red).Outline(kLine * 0.7f);
+    return s;
+}
+
+Sprite DrillCraneLowerArmSprite() {
+    Sprite s("DrillCraneLowerArm");
+    const float tip = drill_crane::UpperArm.offset.x;
+    s.RoundedPolygon({{-0.22f, -0.24f}, {tip + 0.2f, -0.17f}, {tip + 0.2f, 0.17f}, {-0.22f, 0.24f}},
+                     0.16f, p::Yellow)
+        .Gradient(p::YellowLight, p::YellowDark)
+        .Outline(kLine);
+    s.RoundedRect({tip * 0.5f, 0.0f}, {tip * 0.62f, 0.12f}, 0.06f, p::YellowDark);  // web
+    s.RoundedRect({tip * 0.42f, -0.3f}, {tip * 0.55f, 0.1f}, 0.05f, p::GreyLight)
+        .Outline(kLine * 0.7f);  // hydraulic line
+    s.Circle({0, 0}, 0.13f, p::GreyLight).Outline(kLine * 0.8f);
+    s.Circle({tip, 0}, 0.13f, p::GreyLight).Outline(kLine * 0.8f);
+    s.Circle({tip, 0}, 0.05f, p::GreyDark);
+    return s;
+}
+
+Sprite DrillCraneUpperArmSprite() {
+    Sprite s("DrillCraneUpperArm");
+    const float len = -drill_crane::Bit.offset.y;
+    s.RoundedRect({0, -len / 2 + 0.06f}, {0.36f, len + 0.3f}, 0.16f, p::Blue)
+        .Gradient(p::BlueLight, p::BlueDark)
+        .Outline(kLine);
+    s.Stroke({{0, -0.2f}, {0, -len + 0.15f}}, 0.07f, p::BlueDark);  // guide rail
+    for (float y = -0.35f; y > -len + 0.1f; y -= 0.3f) s.Circle({0, y}, 0.045f, p::GreyLight);
+    s.Circle({0, 0}, 0.14f, p::GreyLight).Outline(kLine * 0.8f);
+    s.Circle({0, 0}, 0.05f, p::GreyDark);
+    return s;
+}
+
+Sprite DrillBitSprite() {
+    Sprite s("DrillBit");
+    s.RoundedRect({0, -0.16f}, {0.46f, 0.36f}, 0.08f, p::GreyDark).Outline(kLine);  // chuck
+    s.RoundedPolygon({{-0.14f, -0.3f}, {0.14f, -0.3f}, {0.0f, -1.3f}}, 0.03f, p::GreyLight)
+        .Gradient(p::White, p::Grey)
+        .Outline(kLine);
+    for (float y : {-0.42f, -0.62f, -0.82f, -1.0f}) {  // spiral flutes
+        float w = 0.13f * (1.3f + y) / 1.0f + 0.02f;
+        s.Stroke({{-w, y + 0.05f}, {w, y - 0.06f}}, 0.045f, p::GreyDark);
+    }
+    return s;
+}
+
+// ---- wheel loader ---------------------------------------------------------------------------
+
+Sprite WheelLoaderBodySprite() {
+    Sprite s("WheelLoaderBody");
+    const float archY = wheel_loader::RearWheel.offset.y;
+    std::vector<Arch> arches{{wheel_loader::RearWheel.offset.x, 0.88f},
+                             {wheel_loader::FrontWheel.offset.x, 0.88f}};
+    WheelWells(s, archY, arches);
+    // Cabin with a roll cage.
+    s.RoundedPolygon({{-0.7f, 0.35f}, {0.75f, 0.35f}, {0.75f, 1.3f}, {0.5f, 2.05f}, {-0.7f, 2.05f}},
+                     0.14f, p::Yellow)
+        .Gradient(p::YellowLight, p::Yellow)
+        .Outline(kLine);
+    s.RoundedPolygon(
+         {{-0.5f, 1.05f}, {0.55f, 1.05f}, {0.55f, 1.3f}, {0.35f, 1.85f}, {-0.5f, 1.85f}}, 0.08f,
+         p::Glass)
+        .Gradient(p::White, p::Glass)
+        .Outline(kLine * 0.8f);
+    Driver(s, {0.0f, 1.4f}, 1.0f);
+    Glare(s, {0.3f, 1.15f}, {0.42f, 1.5f}, 0.06f);
+    s.RoundedRect({-0.05f, 2.1f}, {1.6f, 0.14f}, 0.07f, p::GreyDark).Outline(kLine);  // roof
+    // Engine hood at the back with a grille and an exhaust.
+    s.RoundedRect({-2.0f, 1.55f}, {0.14f, 0.7f}, 0.07f, p::GreyLight).Outline(kLine);
+    s.RoundedPolygon({{-2.35f, 0.3f}, {-0.6f, 0.3f}, {-0.6f, 1.2f}, {-2.2f, 1.2f}, {-2.35f, 0.95f}},
+                     0.14f, p::Yellow)
+        .Gradient(p::YellowLight, p::YellowDark)
+        .Outline(kLine);
+    for (float x : {-1.9f, -1.6f, -1.3f, -1.0f})
+        s.RoundedRect({x, 0.75f}, {0.1f, 0.5f}, 0.05f, p::YellowDark);
+    // Chassis.
+    s.RoundedPolygon(ArchedSide(-2.45f, 1.95f, -0.3f, 0.45f, archY, arches), 0.1f, p::Yellow)
+        .Gradient(p::Yellow, p::YellowDark)
+        .Outline(kLine);
+    s.RoundedRect({-2.5f, 0.0f}, {0.3f, 0.5f}, 0.1f, p::GreyDark).Outline(kLine);  // counterweight
+    s.RoundedRect({-2.35f, 0.5f}, {0.12f, 0.18f}, 0.04f, p::Red).Outline(kLine * 0.7f);
+    Headlight(s, {0.65f, 0.95f}, 0.1f);
+    s.Circle(wheel_loader::Arm.offset, 0.18f, p::GreyLight).Outline(kLine);  // arm pivot
+    s.Circle(wheel_loader::Arm.offset, 0.06f, p::GreyDark);
+    return s;
+}
+
+Sprite WheelLoaderArmSprite() {
+    Sprite s("WheelLoaderArm");
+    Vector2 tip = wheel_loader::Bucket.offset;
+    s.RoundedPolygon({{-0.2f, -0.2f},
+                      {-0.2f, 0.2f},
+                      {1.3f, 0.3f},
+                      {tip.x + 0.2f, tip.y + 0.12f},
+                      {tip.x + 0.2f, tip.y - 0.2f},
+                      {1.25f, -0.02f}},
+                     0.14f, p::Yellow)
+        .Gradient(p::YellowLight, p::YellowDark)
+        .Outline(kLine);
+    s.Stroke({{0.25f, -0.05f}, {1.25f, 0.1f}}, 0.07f, p::YellowDark);
+    s.Circle({1.3f, 0.12f}, 0.09f, p::GreyLight).Outline(kLine * 0.7f);
+    s.Circle(tip, 0.13f, p::GreyLight).Outline(kLine * 0.8f);
+    s.Circle(tip, 0.05f, p::GreyDark);
+    return s;
+}
+
+Sprite WheelLoaderBucketSprite() {
+    // Local origin at the hinge on the arm tip; the bucket opens forward and up.
+    Sprite s("WheelLoaderBucket");
+    std::vector<Vector2> side{{0.3f, 0.25f},  {-0.15f, 0.2f}, {-0.32f, -0.25f}, {-0.25f, -0.75f},
+                              {0.05f, -1.0f}, {1.2f, -1.0f},  {1.45f, -0.85f}};
+    for (int i = 0; i < 3; ++i) {  // teeth on the cutting edge
+        float x = 0.75f + 0.25f * static_cast<float>(i);
+        s.RoundedPolygon({{x, -0.95f}, {x + 0.24f, -1.0f}, {x + 0.18f, -1.12f}}, 0.03f,
+                         p::GreyLight)
+            .Outline(kLine * 0.8f);
+    }
+    s.RoundedPolygon(side, 0.1f, p::Grey).Gradient(p::GreyLight, p::Grey).Outline(kLine);
+    s.Polygon({{0.25f, 0.05f},
+               {-0.05f, 0.02f},
+               {-0.15f, -0.3f},
+               {-0.08f, -0.7f},
+               {0.12f, -0.85f},
+               {1.15f, -0.85f}},
+              p::GreyDark);  // the inside of the scoop
+    s.Stroke({{0.3f, 0.25f}, {1.45f, -0.85f}}, 0.08f, p::GreyDark);
+    s.Circle({0, 0}, 0.13f, p::GreyLight).Outline(kLine * 0.8f);
+    s.Circle({0, 0}, 0.05f, p::GreyDark);
+    return s;
+}
+
+// ---- fuel pump ------------------------------------------------------------------------------
+
+// A drop: round at the bottom, its sides running straight and tangent up to the tip.
+std::vector<Vector2> DropShape(Vector2 c, float r) {
+    constexpr float kTipHeight = 1.9f;  // in radii above the centre
+    float spread = std::acos(1 / kTipHeight) * engine::Mathf::Rad2Deg;
+    std::vector<Vector2> pts = ArcPoints(c, r, 90 + spread, 450 - spread, 20);
+    pts.push_back(c + Vector2{0, r * kTipHeight});
+    return pts;
+}
+
+Sprite FuelPumpBodySprite() {
+    Sprite s("FuelPumpBody");
+    s.RoundedRect({0, -1.62f}, {2.0f, 0.32f}, 0.12f, p::GreyDark).Outline(kLine);  // plinth
+    s.RoundedRect({0, 0}, {1.55f, 3.1f}, 0.3f, p::Red)
+        .Gradient(Shade(p::Red, 0.15f), p::RedDark)
+        .Outline(kLine);
+    s.RoundedRect({0, 1.52f}, {1.8f, 0.42f}, 0.18f, p::White)
+        .Gradient(p::White, p::GreyLight)
+        .Outline(kLine);
+    s.RoundedRect({0, 1.52f}, {1.2f, 0.12f}, 0.06f, p::Yellow);
+    // Display with three glowing bars (how much fuel has gone in).
+    s.RoundedRect({0, 0.72f}, {1.1f, 0.72f}, 0.12f, Color::Hex(0x3a3348)).Outline(kLine);
+    for (int i = 0; i < 3; ++i)
+        s.RoundedRect({-0.3f + 0.3f * static_cast<float>(i), 0.72f}, {0.2f, 0.4f}, 0.06f,
+                      i == 0   ? p::Green
+                      : i == 1 ? p::Yellow
+                               : p::Orange);
+    s.Polygon(DropShape({0, -0.55f}, 0.3f), p::Green)
+        .Gradient(Shade(p::Green, 0.3f), p::GreenDark)
+        .Outline(kLine);
+    s.Circle({-0.1f, -0.6f}, 0.08f, p::Shine);
+    // Holster on the left, where the nozzle rests.
+    s.RoundedRect({-0.8f, 0.2f}, {0.3f, 0.45f}, 0.1f, p::GreyLight).Outline(kLine);
+    Glare(s, {0.55f, 1.0f}, {0.55f, -0.9f}, 0.08f);
+    return s;
+}
+
+constexpr Vector2 kNozzleSpoutEnd{-0.98f, -0.34f};
+
+Sprite FuelPumpNozzleSprite() {
+    Sprite s("FuelPumpNozzle");
+    s.Stroke({{-0.25f, 0.12f}, {-0.72f, 0.08f}, kNozzleSpoutEnd}, 0.14f, p::GreyLight)
+        .Outline(kLine);                                                                // spout
+    s.Arc({0.05f, -0.08f}, 0.22f, 190, 350, 0.07f, p::GreyDark).Outline(kLine * 0.7f);  // guard
+    s.RoundedPolygon({{-0.38f, -0.05f}, {0.38f, -0.1f}, {0.42f, 0.28f}, {-0.35f, 0.32f}}, 0.12f,
+                     p::Tyre)
+        .Outline(kLine);
+    s.RoundedRect({0.0f, 0.16f}, {0.5f, 0.08f}, 0.04f, Color::Hex(0x5c5667));
+    s.RoundedRect({0.42f, 0.1f}, {0.2f, 0.3f}, 0.06f, p::Red).Outline(kLine);  // hose collar
+    return s;
+}
+
+Sprite FuelPumpHoseSprite() {
+    // Local origin is the hose object's place on the pump (art::fuel_pump::Hose); the points
+    // below run from the pump's side to the back of the resting nozzle.
+    Sprite s("FuelPumpHose");
+    Vector2 o = fuel_pump::Hose.offset;
+    Vector2 nozzleBack = fuel_pump::Nozzle.offset + Vector2{0.5f, 0.1f};
+    std::vector<Vector2> pumpPath{{-0.75f, -1.1f}, {-1.3f, -1.35f}, {-1.85f, -1.0f},
+                                  {-1.95f, -0.2f}, {-1.55f, 0.55f}, {-0.95f, 0.72f},
+                                  nozzleBack};
+    for (Vector2& q : pumpPath) q -= o;
+    s.Stroke(Smooth(pumpPath, 6), 0.16f, p::Tyre).Outline(kLine);
+    return s;
+}
+
+Sprite FuelGaugeSprite() {
+    Sprite s("FuelGauge");
+    s.Circle({0, 0}, 1.0f, p::White).Gradient(p::White, p::GreyLight).Outline(kLine * 1.3f);
+    s.Arc({0, 0}, 0.72f, 150, 110, 0.16f, p::Red);
+    s.Arc({0, 0}, 0.72f, 110, 70, 0.16f, p::Yellow);
+    s.Arc({0, 0}, 0.72f, 70, 30, 0.16f, p::Green);
+    for (int i = 0; i <= 6; ++i) {
+        float a = (150.f - 20.f * static_cast<float>(i)) * engine::Mathf::Deg2Rad;
+        Vector2 d{std::cos(a), std::sin(a)};
+        s.Stroke({d * 0.5f, d * 0.6f}, 0.05f, p::Outline);
+    }
+    s.Polygon(DropShape({0, -0.5f}, 0.13f), p::Green).Outline(kLine * 0.7f);
+    return s;
+}
+
+Sprite GaugeNeedleSprite() {
+    Sprite s("GaugeNeedle");
+    s.RoundedPolygon({{-0.07f, 0}, {0.07f, 0}, {0.015f, 0.8f}, {-0.015f, 0.8f}}, 0.02f, p::Red)
+        .Outline(kLine * 0.7f);
+    s.Circle({0, 0}, 0.12f, p::GreyDark).Outline(kLine * 0.7f);
+    return s;
+}
+
+Sprite MeterBarSprite() {
+    Sprite s("MeterBar");
+    s.RoundedRect({0, 0}, {0.6f, 0.24f}, 0.1f, p::Green)
+        .Gradient(Shade(p::Green, 0.3f), p::GreenDark)
+        .Outline(kLine * 0.7f);
+    s.RoundedRect({0, 0.05f}, {0.42f, 0.05f}, 0.025f, p::Shine);
+    return s;
+}
+
+Sprite BubbleSprite() {
+    Sprite s("Bubble");
+    s.Circle({0, 0}, 0.5f, Color::Hex(0xbfeaff, 0.55f)).Outline(0.04f, p::BlueLight);
+    s.Arc({0, 0}, 0.36f, 100, 160, 0.07f, Color::Hex(0xffffff, 0.9f));
+    s.Circle({0.2f, -0.2f}, 0.05f, Color::Hex(0xffffff, 0.8f));
+    return s;
+}
+
+}  // namespace
+
+void AddMachines(std::vector<Sprite>& out) {
+    out.push_back(DumpTruckChassisSprite());
+    out.push_back(DumpTruckCabinSprite());
+    out.push_back(DumpTruckBodySprite());
+    out.push_back(WheelSprite("Wheel", 0.6f, false));
+    out.push_back(DrillCraneBaseSprite());
+    out.push_back(DrillCraneLowerArmSprite());
+    out.push_back(DrillCraneUpperArmSprite());
+    out.push_back(DrillBitSprite());
+    out.push_back(WheelLoaderBodySprite());
+    out.push_back(WheelLoaderArmSprite());
+    out.push_back(WheelLoaderBucketSprite());
+    out.push_back(WheelSprite("LoaderWheel", 0.75f, true));
+    out.push_back(FuelPumpBodySprite());
+    out.push_back(FuelPumpNozzleSprite());
+    out.push_back(FuelPumpHoseSprite());
+    out.push_back(FuelGaugeSprite());
+    out.push_back(GaugeNeedleSprite());
+    out.push_back(MeterBarSprite());
+    out.push_back(BubbleSprite());
+}
+
+}  // namespace detail
+
+engine::Vector2 NozzleTip() {
+    return detail::kNozzleSpoutEnd + engine::Vector2{-0.04f, -0.04f};
+}
+
+}  // namespace art

@@ -1,0 +1,133 @@
+#include "backends/sdl/draw.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/log.h"
+
+namespace backends::sdl {
+namespace {
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(engine::Mathf::Clamp01(v) * 255.f));
+}
+
+// SDL's software rasterizer works in half pixels and, for a triangle whose leftmost or top
+// corner falls on a half pixel, drops the last column or row of its box: thin cracks between
+// neighbouring triangles. Whole-pixel corners avoid that; GPU renderers keep sub-pixels.
+bool NeedsWholePixels(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+Affine2D Affine2D::operator*(const Affine2D& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+}
+
+Affine2D Affine2D::TRS(engine::Vector2 position, float degrees, engine::Vector2 scale) {
+    float r = degrees * engine::Mathf::Deg2Rad;
+    float cs = std::cos(r), sn = std::sin(r);
+    return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+}
+
+Affine2D Affine2D::WorldToPixels(engine::Vector2 center, float orthoSize, int width, int height) {
+    float ppu = static_cast<float>(height) / (2 * orthoSize);
+    return {ppu,
+            0,
+            0,
+            -ppu,
+            static_cast<float>(width) / 2 - center.x * ppu,
+            static_cast<float>(height) / 2 + center.y * ppu};
+}
+
+Affine2D Affine2D::BoundsToPixelRect(const engine::Rect& bounds, float x, float y, float w,
+                                     float h) {
+    float sx = bounds.width > 0 ? w / bounds.width : 0;
+    float sy = bounds.height > 0 ? h / bounds.height : 0;
+    return {sx, 0, 0, -sy, x - bounds.x * sx, y + h + bounds.y * sy};
+}
+
+void DrawMesh(SDL_Renderer* renderer, const engine::Mesh& mesh, const Affine2D& transform,
+              engine::Color tint) {
+    if (!renderer || mesh.empty() || tint.a <= 0) return;
+    bool whole = NeedsWholePixels(renderer);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const engine::Vertex& v : mesh.vertices) {
+        engine::Vector2 p = transform.Apply(v.pos);
+        if (whole) p = {std::round(p.x), std::round(p.y)};
+        SDL_Color c{ToByte(v.color.r * tint.r), ToByte(v.color.g * tint.g),
+                    ToByte(v.color.b * tint.b), ToByte(v.color.a * tint.a)};
+        vertices.push_back({{p.x, p.y}, c, {0, 0}});
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           mesh.indices.data(), static_cast<int>(mesh.indices.size())) != 0) {
+        static bool warned = false;  // a renderer without geometry support would spam each frame
+        if (!warned)
+            engine::Debug::LogWarning(std::string("cannot draw: ") + SDL_GetError(), "Draw");
+        warned = true;
+    }
+}
+
+void DrawMeshFilled(SDL_Renderer* renderer, const engine::Mesh& mesh, const Affine2D& transform,
+                    engine::Color tint, float fill) {
+    fill = engine::Mathf::Clamp01(fill);
+    if (fill <= 0) return;
+    if (fill >= 1) return DrawMesh(renderer, mesh, transform, tint);
+    engine::Rect b = mesh.bounds();
+    DrawMesh(renderer, engine::ClipLeftOf(mesh, b.x + b.width * fill), transform, tint);
+}
+
+// ---- OffscreenTarget ----------------------------------------------------------------------
+
+OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
+    if (width <= 0 || height <= 0) {
+        engine::Debug::LogError("offscreen target needs a positive size", "Draw");
+        return;
+    }
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_)
+        engine::Debug::LogError(std::string("cannot create offscreen target: ") + SDL_GetError(),
+                                "Draw");
+}
+
+OffscreenTarget::~OffscreenTarget() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenTarget::Clear(engine::Color color) {
+    if (!renderer_) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                           ToByte(color.a));
+    SDL_RenderClear(renderer_);
+}
+
+std::vector<std::uint8_t> OffscreenTarget::ReadPixels() const {
+    if (!renderer_) return {};
+    SDL_RenderFlush(renderer_);  // drawing is batched until a flush
+    std::vector<std::uint8_t> out(static_cast<size_t>(width_) * height_ * 4);
+    const auto* src = static_cast<const std::uint8_t*>(surface_->pixels);
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(src + static_cast<size_t>(y) * surface_->pitch, static_cast<size_t>(width_) * 4,
+                    out.begin() + static_cast<std::ptrdiff_t>(y) * width_ * 4);
+    return out;
+}
+
+Rgba OffscreenTarget::PixelAt(int x, int y) const {
+    if (!renderer_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    SDL_RenderFlush(renderer_);
+    const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) +
+                    static_cast<size_t>(y) * surface_->pitch + static_cast<size_t>(x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+}  // namespace backends::sdl
