@@ -13,7 +13,8 @@ class Runtime;
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Start of a frame: move the platform's input into runtime.input().
+    // Start of a frame: push the platform's pointer, touch and key events (y flipped to a
+    // bottom-left origin) into runtime.Subsystem<InputSystem>().
     virtual void PollInput(Runtime& runtime) { (void)runtime; }
     // Draw the frame (after LateUpdate).
     virtual void Render(Runtime& runtime) { (void)runtime; }

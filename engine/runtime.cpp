@@ -703,7 +703,7 @@ void Runtime::FixedStepPhase() {
     ForEachLiveStarted([](Component& c) { c.FixedUpdate(); });
     phaseStamp_ = ++phaseCounter_;
     RunRoutines(WaitKind::FixedStep);
-    for (auto& hook : fixedStepHooks_) hook();
+    for (size_t i = 0; i < fixedStepHooks_.size(); ++i) fixedStepHooks_[i]();
     time_.inFixedTimeStep = false;
 }
 
@@ -733,7 +733,8 @@ void Runtime::Frame(float unscaledDeltaTime) {
     time_.time += time_.deltaTime;
 
     backend_->PollInput(*this);
-    for (auto& hook : inputHooks_) hook();
+    // By index: a hook may create a subsystem that adds hooks.
+    for (size_t i = 0; i < inputHooks_.size(); ++i) inputHooks_[i]();
 
     time_.fixedAccumulator += time_.deltaTime;
     int steps = 0;
@@ -753,7 +754,7 @@ void Runtime::Frame(float unscaledDeltaTime) {
     tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
     RunInvokes();
     ForEachLiveStarted([](Component& c) { c.LateUpdate(); });
-    for (auto& hook : lateHooks_) hook();
+    for (size_t i = 0; i < lateHooks_.size(); ++i) lateHooks_[i]();
     backend_->Render(*this);
     phaseStamp_ = ++phaseCounter_;
     RunRoutines(WaitKind::EndOfFrame);
