@@ -23,7 +23,9 @@ std::string Num(float v) {
 }
 
 std::string Pair(Vector2 p) {
-    return "(" + Num(p.x) + ", " + Num(p.y) + ")";
+    std::ostringstream s;
+    s << "(" << p.x << ", " << p.y << ")";
+    return s.str();
 }
 
 bool OnScreen(Vector2 p) {

@@ -27,7 +27,7 @@ namespace engine {
 class Runtime;
 
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;
     float scaleFactor = 1;  // pixels per unit when there is no CanvasScaler
 
@@ -40,19 +40,22 @@ public:
 };
 
 class CanvasScaler : public Component {
-public:
+  public:
     Vector2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;  // 0 width, 1 height, in log space between
 
     float ScaleFactorFor(Vector2 screenPixels) const;
+
+  private:
+    mutable bool warned_ = false;  // a bad resolution is reported once, not every frame
 };
 
 // Fades, disables or lets clicks through a whole branch of UI.
 class CanvasGroup : public Component {
-public:
-    float alpha = 1;              // multiplies the colour of every element below
-    bool interactable = true;     // false: selectables below are not interactable
-    bool blocksRaycasts = true;   // false: elements below are not hit by raycasts
+  public:
+    float alpha = 1;             // multiplies the colour of every element below
+    bool interactable = true;    // false: selectables below are not interactable
+    bool blocksRaycasts = true;  // false: elements below are not hit by raycasts
 };
 
 // Clips the elements below it to its rectangle, for drawing and for hits (a scroll view's
@@ -64,10 +67,10 @@ struct UINode {
     GameObject* object = nullptr;
     const Canvas* canvas = nullptr;  // its root canvas
     UIGeometry geometry;
-    float alpha = 1;               // product of the canvas groups above and on it
+    float alpha = 1;  // product of the canvas groups above and on it
     bool blocksRaycasts = true;
-    bool clipped = false;          // a RectMask2D above it limits it to `clip`
-    Rect clip;                     // screen pixels
+    bool clipped = false;  // a RectMask2D above it limits it to `clip`
+    Rect clip;             // screen pixels
 };
 
 // The geometry of a root canvas object for a screen of this size.

@@ -21,7 +21,7 @@ void GuardUICall(const Object* context, const std::function<void()>& call);
 // that wired it never calls into freed code.
 template <class... Args>
 class UIEvent {
-public:
+  public:
     explicit UIEvent(const Object* context = nullptr) : context_(context) {}
 
     void AddListener(std::function<void(Args...)> listener, const Component* owner = nullptr) {
@@ -43,7 +43,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Listener {
         std::function<void(Args...)> call;
         std::shared_ptr<Anchor> owner;  // empty: bound to nothing
@@ -60,7 +60,7 @@ private:
 // the event through its Component virtuals (OnPointerDown, OnBeginDrag, ...), so a game
 // component sitting next to a Button or a ScrollRect needs no marker of its own.
 class UIPointerReceiver {
-public:
+  public:
     virtual ~UIPointerReceiver() = default;
     virtual bool receivesPress() const { return true; }
     virtual bool receivesDrag() const { return false; }

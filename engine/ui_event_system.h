@@ -36,7 +36,7 @@ struct RaycastResult {
 };
 
 class EventSystem : public RuntimeSubsystem {
-public:
+  public:
     explicit EventSystem(Runtime& runtime);
 
     // The current runtime's event system (created on first use); nullptr without a runtime.
@@ -70,7 +70,7 @@ public:
     // One pass over this frame's input; the input phase calls it.
     void Process();
 
-private:
+  private:
     void BeginPress(Vector2 screen);
     void ContinuePress(Vector2 screen);
     void EndPress(Vector2 screen);

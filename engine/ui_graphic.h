@@ -13,13 +13,13 @@
 namespace engine {
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
 };
 
 class Image : public Graphic {
-public:
+  public:
     const Sprite* sprite = nullptr;  // not owned; sprites live in the art library
 
     // Share of the image shown, filled from the left edge: 0 hides it, 1 shows all.
@@ -27,18 +27,24 @@ public:
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
 
-private:
+  private:
     float fillAmount_ = 1;
 };
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     int fontSize = 14;  // canvas units; drawn scaled with the canvas and the element
     TextAnchor alignment = TextAnchor::UpperLeft;

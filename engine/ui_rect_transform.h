@@ -36,7 +36,7 @@ namespace engine {
 class GameObject;
 
 class RectTransform : public Component {
-public:
+  public:
     // New elements match the host engine's: a 100x100 square at the parent's centre.
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

@@ -26,7 +26,7 @@
 namespace engine {
 
 class ScrollRect : public Component, public UIPointerReceiver {
-public:
+  public:
     enum class MovementType { Unrestricted, Clamped };
 
     Ref<RectTransform> content;
@@ -60,7 +60,7 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Frame;  // the viewport, the content's bounds in it, and the maps between them
     bool Measure(Frame& out) const;
     float Normalized(int axis) const;
@@ -71,9 +71,9 @@ private:
 
     Vector2 velocity_;
     bool dragging_ = false;
-    Vector2 pointerStart_;       // viewport units
-    Vector2 contentStart_;       // content anchored position at the drag's start
-    Vector2 previousPosition_;   // content anchored position at the last LateUpdate
+    Vector2 pointerStart_;      // viewport units
+    Vector2 contentStart_;      // content anchored position at the drag's start
+    Vector2 previousPosition_;  // content anchored position at the last LateUpdate
 };
 
 }  // namespace engine

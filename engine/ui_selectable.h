@@ -20,7 +20,7 @@ struct ColorBlock {
 };
 
 class Selectable : public Component, public UIPointerReceiver {
-public:
+  public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;  // empty: the first graphic on this object
     ColorBlock colors;
@@ -37,12 +37,12 @@ public:
     void OnPointerUp(PointerEventData& data) override;
     void OnDisable() override;
 
-private:
+  private:
     bool pressed_ = false;
 };
 
 class Button : public Selectable {
-public:
+  public:
     UIEvent<> onClick{this};
 
     void OnPointerClick(PointerEventData& data) override;
@@ -50,7 +50,7 @@ public:
 
 // A click flips `isOn`; `graphic` (the check mark) is shown only while it is on.
 class Toggle : public Selectable {
-public:
+  public:
     Ref<Graphic> graphic;
     UIEvent<bool> onValueChanged{this};
 
@@ -60,7 +60,7 @@ public:
 
     void OnPointerClick(PointerEventData& data) override;
 
-private:
+  private:
     bool isOn_ = true;
 };
 
@@ -68,7 +68,7 @@ private:
 // place along the track: the parent of `handleRect`, else of `fillRect`, else the slider.
 // `fillRect` is stretched from the track's left edge to the value; `handleRect` sits at it.
 class Slider : public Selectable {
-public:
+  public:
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
     bool wholeNumbers = false;
@@ -87,10 +87,11 @@ public:
     void UpdateVisuals();
 
     bool receivesDrag() const override { return true; }
+    void OnEnable() override { UpdateVisuals(); }
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
 
-private:
+  private:
     void Set(float v, bool notify);
     float Clamped(float v) const;
     void SetFromPointer(Vector2 screen);
