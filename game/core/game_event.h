@@ -3,25 +3,33 @@
 // bound to a scene component is skipped once that component is gone (and pruned, so a
 // long play does not pile up dead listeners); a listener bound to nothing stays for the
 // rest of the run.
+//
+// Raising is on the hot path of every scripted sequence, so Invoke calls each stored
+// listener in place instead of copying it. That is safe because every listener lives in
+// its own heap cell that never moves: a listener may subscribe more listeners (the list
+// of cells grows, the cells stay put) or clear the event (the cells are parked until the
+// outermost raise is over) while it is running.
 
+#include <algorithm>
+#include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/runtime.h"
+#include "engine/log.h"
 
 template <class... Args>
 class GameEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     // A listener that acts only through global services; never skipped.
-    void AddListener(Listener f) { listeners_.push_back({nullptr, false, std::move(f)}); }
+    void AddListener(Listener f) { Add(nullptr, std::move(f)); }
     // A listener of a scene component: skipped once `owner` is destroyed.
-    void AddListener(const engine::Component* owner, Listener f) {
-        listeners_.push_back({owner ? owner->anchor() : nullptr, owner != nullptr, std::move(f)});
-    }
+    void AddListener(const engine::Component* owner, Listener f) { Add(owner, std::move(f)); }
     template <class C>
     void AddListener(C* owner, void (C::*method)(Args...)) {
         AddListener(static_cast<const engine::Component*>(owner),
@@ -29,33 +37,78 @@ public:
     }
 
     // Calls every live listener with the argument. Listeners added during the raise wait
-    // for the next one; a nested raise completes first. An exception in a listener is
-    // logged and the next listener still runs.
+    // for the next one (a nested raise of this event already sees them); after
+    // RemoveAllListeners inside a listener, no further listener of this raise runs. A nested
+    // raise completes first. An exception in a listener is logged and the next one still runs.
     void Invoke(Args... args) {
         ++depth_;
-        size_t count = listeners_.size();
-        for (size_t i = 0; i < count; ++i) {
-            if (i >= listeners_.size()) break;  // all removed by a listener
-            Entry& e = listeners_[i];
-            if (e.bound && !e.owner->object) continue;
-            Listener f = e.f;  // the listener may add listeners and move the vector
-            engine::Runtime::Guard("EventManager", [&] { f(args...); });
+        const std::size_t count = listeners_.size();
+        const unsigned generation = generation_;
+        for (std::size_t i = 0; i < count && generation == generation_; ++i) {
+            Entry& e = *listeners_[i];
+            if (e.bound && !e.owner->object) {
+                sawDead_ = true;
+                continue;
+            }
+            Call(e.f, args...);
         }
-        if (--depth_ == 0) {
-            std::erase_if(listeners_, [](const Entry& e) { return e.bound && !e.owner->object; });
-        }
+        if (--depth_ == 0 && (sawDead_ || !parked_.empty())) Prune();
     }
 
-    void RemoveAllListeners() { listeners_.clear(); }
-    // Listeners still stored (live ones and, until the next raise, dead bound ones).
-    size_t storedListenerCount() const { return listeners_.size(); }
+    void RemoveAllListeners() {
+        ++generation_;
+        if (depth_ > 0) {
+            // A listener of this event is running: keep the cells alive until the raise ends.
+            for (auto& e : listeners_) parked_.push_back(std::move(e));
+        }
+        listeners_.clear();
+    }
 
-private:
+    // Listeners still stored (live ones and dead bound ones not yet pruned).
+    std::size_t storedListenerCount() const { return listeners_.size(); }
+
+  private:
     struct Entry {
         std::shared_ptr<engine::Anchor> owner;
         bool bound;
         Listener f;
     };
-    std::vector<Entry> listeners_;
+
+    // Pruning on subscribe as well keeps events that are subscribed on every scene start
+    // but rarely or never raised (OnRewardedVideoCompleted) from growing without bound.
+    static constexpr std::size_t kMinPruneSize = 16;
+
+    void Add(const engine::Component* owner, Listener f) {
+        if (depth_ == 0 && listeners_.size() >= pruneAt_) {
+            Prune();
+            pruneAt_ = std::max(kMinPruneSize, 2 * listeners_.size());
+        }
+        listeners_.push_back(std::make_unique<Entry>(
+            Entry{owner ? owner->anchor() : nullptr, owner != nullptr, std::move(f)}));
+    }
+
+    void Prune() {
+        std::erase_if(listeners_, [](const std::unique_ptr<Entry>& e) {
+            return e->bound && !e->owner->object;
+        });
+        parked_.clear();
+        sawDead_ = false;
+    }
+
+    static void Call(Listener& f, Args... args) {
+        try {
+            f(args...);
+        } catch (const std::exception& ex) {
+            engine::Debug::LogError(ex.what(), "EventManager");
+        } catch (...) {
+            engine::Debug::LogError("unknown exception", "EventManager");
+        }
+    }
+
+    std::vector<std::unique_ptr<Entry>> listeners_;
+    std::vector<std::unique_ptr<Entry>> parked_;
+    std::size_t pruneAt_ = kMinPruneSize;
+    unsigned generation_ = 0;
     int depth_ = 0;
+    bool sawDead_ = false;
 };

@@ -1,0 +1,21 @@
+#include "game/core/clip_setup.h"
+
+#include "sound/clip_library.h"
+
+void RegisterClipLibrary(engine::AudioSystem& audio,
+                         std::shared_ptr<const sound::ClipLibrary> library) {
+    if (!library) return;
+    for (const sound::Clip& clip : library->Clips()) {
+        engine::AudioClip out;
+        out.name = clip.name;
+        out.sampleRate = clip.sampleRate;
+        out.samples = std::shared_ptr<const std::vector<float>>(library, &clip.samples);
+        audio.RegisterClip(std::move(out));
+    }
+}
+
+void RegisterGameClips(engine::AudioSystem& audio) {
+    static const std::shared_ptr<const sound::ClipLibrary> library =
+        std::make_shared<const sound::ClipLibrary>();
+    RegisterClipLibrary(audio, library);
+}

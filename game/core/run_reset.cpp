@@ -1,0 +1,27 @@
+#include "game/core/run_reset.h"
+
+#include "game/core/analytics_manager.h"
+#include "game/core/audio_manager.h"
+#include "game/core/event_manager.h"
+#include "game/core/firebase_manager.h"
+#include "game/core/persistable_so.h"
+#include "game/core/singleton.h"
+#include "game/core/sound_button.h"
+#include "game/core/utility.h"
+#include "game/flow/level_selection.h"
+#include "game/flow/main_menu.h"
+#include "game/levels/stonecrusher/stone_crusher_level_manager.h"
+
+void ResetGameRunState() {
+    EventManager::ResetRunState();
+    PersistableSO::ResetRunState();
+    AudioManager::ResetRunState();
+    SOUNDBTN::ResetRunState();
+    Singleton::ResetRunState();
+    Utility::ResetRunState();
+    MainMenu::ResetRunState();
+    LevelSelection::ResetRunState();
+    StoneCrusherLevelManager::ResetRunState();
+    AnalyticsManager::ResetRunState();
+    FirebaseManager::ResetRunState();
+}

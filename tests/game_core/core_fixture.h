@@ -1,0 +1,78 @@
+#pragma once
+// Every game-core test starts from a fresh run: all run-scoped statics back at their launch
+// values and, where the test needs one, a fresh headless runtime with a journal that the
+// tiny components of the test write into.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime.h"
+#include "game/core/run_reset.h"
+
+namespace coretest {
+
+using Journal = std::vector<std::string>;
+
+class CoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetGameRunState(); }
+
+    // A new runtime; the data folder is a fresh temporary one unless given.
+    engine::Runtime& StartRuntime(const std::filesystem::path& dataPath = {}) {
+        runtime_.reset();
+        engine::RuntimeOptions options;
+        options.dataPath = dataPath;
+        runtime_ = std::make_unique<engine::Runtime>(std::move(options));
+        return *runtime_;
+    }
+    void StopRuntime() { runtime_.reset(); }
+    engine::Runtime& rt() { return *runtime_; }
+
+    // Loads `name` the way the game does (at the end of a frame) and runs that frame plus
+    // one more, so the new scene's objects have started.
+    void GoTo(const std::string& name) {
+        engine::SceneManager::LoadScene(name);
+        rt().Step(2);
+    }
+
+    Journal journal;
+
+  private:
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+// A scratch folder removed with the test.
+class ScratchFolder {
+  public:
+    explicit ScratchFolder(const std::string& tag);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline ScratchFolder::ScratchFolder(const std::string& tag) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string leaf = "bricklane_core_" + tag + "_" + std::to_string(::getpid()) + "_" +
+                       test->test_suite_name() + "_" + test->name();
+    for (char& c : leaf)
+        if (c == '/') c = '_';
+    path_ = std::filesystem::temp_directory_path() / leaf;
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+inline ScratchFolder::~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace coretest
