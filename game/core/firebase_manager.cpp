@@ -45,7 +45,7 @@ void FirebaseManager::UpdateConsentStatus() {
         // The consent controller's isPersonalized answer, read where it keeps it.
         const bool isPersonalized = engine::PlayerPrefs::GetInt("UMP_isPersonalized", 1) == 1;
         const auto status =
-            isPersonalized ? services::ConsentStatus::Granted : services::ConsentStatus::Denied;
+            isPersonalized ? services::FirebaseConsentStatus::Granted : services::FirebaseConsentStatus::Denied;
         f.SetConsent({{ConsentType::AdStorage, status},
                       {ConsentType::AnalyticsStorage, status},
                       {ConsentType::AdUserData, status},

@@ -8,6 +8,15 @@
 #include "game/core/singleton.h"
 #include "game/core/sound_button.h"
 #include "game/core/utility.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/ads_remote_settings.h"
+#include "game/ads/app_open_standby.h"
+#include "game/ads/in_app_review.h"
+#include "game/ads/internet_connectivity.h"
+#include "game/ads/mobile_notification_script.h"
+#include "game/ads/remote_setting_bridge.h"
+#include "game/ads/thread_dispatcher.h"
+#include "game/ads/toast_message.h"
 #include "game/flow/level_selection.h"
 #include "game/flow/main_menu.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
@@ -24,4 +33,13 @@ void ResetGameRunState() {
     StoneCrusherLevelManager::ResetRunState();
     AnalyticsManager::ResetRunState();
     FirebaseManager::ResetRunState();
+    AdsManager::ResetRunState();
+    AdsRemoteSettings::ResetRunState();
+    AppOpenStandby::ResetRunState();
+    ThreadDispatcher::ResetRunState();
+    InAppReview::ResetRunState();
+    InternetConnectivity::ResetRunState();
+    MobileNotificationScript::ResetRunState();
+    RemoteSettingBridge::ResetRunState();
+    ToastMessage::ResetRunState();
 }

@@ -21,7 +21,7 @@ enum class DependencyStatus {
 };
 
 enum class ConsentType { AdStorage, AnalyticsStorage, AdUserData, AdPersonalization };
-enum class ConsentStatus { Granted, Denied };
+enum class FirebaseConsentStatus { Granted, Denied };
 
 inline std::string_view FirebaseLogLevelName(FirebaseLogLevel level) {
     switch (level) {
@@ -69,8 +69,8 @@ inline std::string_view ConsentTypeName(ConsentType type) {
     return "Unknown";
 }
 
-inline std::string_view ConsentStatusName(ConsentStatus status) {
-    return status == ConsentStatus::Granted ? "Granted" : "Denied";
+inline std::string_view FirebaseConsentStatusName(FirebaseConsentStatus status) {
+    return status == FirebaseConsentStatus::Granted ? "Granted" : "Denied";
 }
 
 struct FirebaseParameter {
@@ -87,7 +87,7 @@ class FirebaseAnalytics {
     virtual void SetLogLevel(FirebaseLogLevel level) = 0;
     virtual void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onComplete) = 0;
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
-    virtual void SetConsent(const std::map<ConsentType, ConsentStatus>& consent) = 0;
+    virtual void SetConsent(const std::map<ConsentType, FirebaseConsentStatus>& consent) = 0;
 };
 
 }  // namespace services

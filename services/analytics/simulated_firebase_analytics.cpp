@@ -66,10 +66,10 @@ void SimulatedFirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
                 CallArgs().Flag("enabled", enabled).Json());
 }
 
-void SimulatedFirebaseAnalytics::SetConsent(const std::map<ConsentType, ConsentStatus>& consent) {
+void SimulatedFirebaseAnalytics::SetConsent(const std::map<ConsentType, FirebaseConsentStatus>& consent) {
     CallArgs values;
     for (const auto& [type, status] : consent)
-        values.Text(ConsentTypeName(type), ConsentStatusName(status));
+        values.Text(ConsentTypeName(type), FirebaseConsentStatusName(status));
     log_.Record(kService, "SetConsent", CallArgs().Object("consent", values).Json());
 }
 

@@ -25,7 +25,7 @@ class SimulatedFirebaseAnalytics final : public FirebaseAnalytics {
     void SetLogLevel(FirebaseLogLevel level) override;
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onComplete) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override;
-    void SetConsent(const std::map<ConsentType, ConsentStatus>& consent) override;
+    void SetConsent(const std::map<ConsentType, FirebaseConsentStatus>& consent) override;
 
     // The answer later dependency checks give; Available unless set. nullopt: checks never
     // answer (a device without Play services that hangs).
