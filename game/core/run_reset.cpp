@@ -15,6 +15,7 @@
 #include "game/ads/internet_connectivity.h"
 #include "game/ads/mobile_notification_script.h"
 #include "game/ads/remote_setting_bridge.h"
+#include "game/ads/reward_ad_loading.h"
 #include "game/ads/thread_dispatcher.h"
 #include "game/ads/toast_message.h"
 #include "game/flow/level_selection.h"
@@ -41,5 +42,6 @@ void ResetGameRunState() {
     InternetConnectivity::ResetRunState();
     MobileNotificationScript::ResetRunState();
     RemoteSettingBridge::ResetRunState();
+    RewardAdLoading::ResetRunState();
     ToastMessage::ResetRunState();
 }
