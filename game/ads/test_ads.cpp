@@ -50,7 +50,9 @@ void TestAds::ShowRewarded() {
 
 void TestAds::AddReward() {
     ++rewardCount;
-    if (RewardCounter) RewardCounter->text = "Reward Count : " + std::to_string(rewardCount);
+    const std::string text = "Reward Count : " + std::to_string(rewardCount);
+    if (RewardCounter) RewardCounter->text = text;
+    engine::Debug::Log(text, "TestAds");  // so a scripted run can be read from outside
 }
 
 void TestAds::BannerShow() {

@@ -14,8 +14,10 @@ void RegisterClipLibrary(engine::AudioSystem& audio,
     }
 }
 
-void RegisterGameClips(engine::AudioSystem& audio) {
+const std::shared_ptr<const sound::ClipLibrary>& GameClipLibrary() {
     static const std::shared_ptr<const sound::ClipLibrary> library =
         std::make_shared<const sound::ClipLibrary>();
-    RegisterClipLibrary(audio, library);
+    return library;
 }
+
+void RegisterGameClips(engine::AudioSystem& audio) { RegisterClipLibrary(audio, GameClipLibrary()); }

@@ -17,6 +17,9 @@ class ClipLibrary;
 void RegisterClipLibrary(engine::AudioSystem& audio,
                          std::shared_ptr<const sound::ClipLibrary> library);
 
-// The same with the game's clip library, synthesised once per process on first use and
-// kept for the rest of it, so a second runtime (a test, a restart) does not build it again.
+// The game's clip library, synthesised once per process on first use and kept for the rest
+// of it, so a second runtime (a test, a restart) does not build it again.
+const std::shared_ptr<const sound::ClipLibrary>& GameClipLibrary();
+
+// RegisterClipLibrary with the game's clip library.
 void RegisterGameClips(engine::AudioSystem& audio);

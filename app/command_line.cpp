@@ -1,0 +1,103 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <limits>
+
+namespace app {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+CommandLineError Error(std::string message) { return {std::move(message)}; }
+
+Command ParseProgress(const std::vector<std::string>& args) {
+    ProgressCommand cmd;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--data-dir") {
+            if (++i >= args.size()) return Error("--data-dir needs a folder");
+            cmd.dataDir = args[i];
+        } else if (cmd.action.empty() && (a == "show" || a == "reset" || a == "unlock-all")) {
+            cmd.action = a;
+        } else {
+            return Error("progress: unknown argument '" + a + "' (use show, reset or unlock-all)");
+        }
+    }
+    if (cmd.action.empty()) return Error("progress needs one of: show, reset, unlock-all");
+    return cmd;
+}
+}  // namespace
+
+Command ParseCommandLine(const std::vector<std::string>& args) {
+    if (!args.empty() && args[0] == "progress") return ParseProgress(args);
+    PlayOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) return nullptr;
+            (void)what;
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") return HelpRequest{};
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--frames") {
+            auto v = value("frames");
+            int n = 0;
+            if (!v || !ParseNumber(*v, n) || n <= 0) return Error("--frames needs a positive number");
+            o.frames = n;
+        } else if (a == "--seed") {
+            auto v = value("seed");
+            unsigned n = 0;
+            if (!v || !ParseNumber(*v, n)) return Error("--seed needs a whole number");
+            o.seed = n;
+        } else if (a == "--screenshot" || a == "--scene" || a == "--data-dir" || a == "--script" ||
+                   a == "--expect-scene") {
+            auto v = value(a.c_str());
+            if (!v || v->empty()) return Error(a + " needs a value");
+            if (a == "--screenshot") o.screenshot = *v;
+            if (a == "--scene") o.scene = *v;
+            if (a == "--data-dir") o.dataDir = *v;
+            if (a == "--script") o.script = *v;
+            if (a == "--expect-scene") o.expectScene = *v;
+        } else {
+            return Error("unknown option '" + a + "' (see --help)");
+        }
+    }
+    return o;
+}
+
+std::string UsageText() {
+    return R"(Bricklane Haulers - build, drive and wash construction vehicles.
+
+usage: bricklane [options]
+       bricklane progress show|reset|unlock-all [--data-dir DIR]
+
+options:
+  --headless            run without a window (game time is not tied to the clock)
+  --frames N            run N frames, then quit
+  --screenshot PATH     write the last frame as a PNG when quitting
+  --scene NAME          start in this scene
+  --data-dir DIR        keep saves, settings and logs in DIR
+  --fullscreen          start in full screen
+  --seed N              seed the game's random numbers
+  --script FILE         play the steps of FILE (wait, tap, press, release, hold, drag,
+                        key back, screenshot; one per line, # for comments)
+  --expect-scene NAME   exit 0 as soon as NAME is active, 1 if the frames run out first
+  --help                show this text
+
+progress:
+  show                  print the saved progress record
+  reset                 write the initial progress record
+  unlock-all            open every level of both stages
+)";
+}
+
+}  // namespace app

@@ -1,0 +1,264 @@
+#include "app/game_main.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <type_traits>
+#include <vector>
+
+#include "app/game_setup.h"
+#include "app/progress_command.h"
+#include "app/scene_registry.h"
+#include "backends/headless/headless_backend.h"
+#include "engine/application.h"
+#include "engine/audio.h"
+#include "engine/runtime.h"
+#include "engine/scripted_player.h"
+
+#if BRICKLANE_HAVE_SDL
+#include <SDL.h>
+
+#include "backends/sdl/audio_device.h"
+#include "backends/sdl/window_backend.h"
+#endif
+
+namespace app {
+
+namespace {
+
+constexpr float kFrameTime = 1.f / 60;
+constexpr int kDefaultHeadlessFrames = 300;  // a headless run with no end of its own: 5 s
+
+// Thrown at the start of a frame to end the run wherever it is: in the main loop or in the
+// middle of a script's wait. Nothing of that frame has run yet.
+struct RunEnds {};
+
+using ScreenshotFn = std::function<bool(engine::Runtime&, const std::filesystem::path&)>;
+
+// The platform side of a run: the engine backend plus what the command needs of it.
+struct Face {
+    std::unique_ptr<engine::Backend> backend;
+    ScreenshotFn screenshot;
+    bool realTime = false;  // frames follow the wall clock (a window)
+    std::function<void(engine::Runtime&)> attach = [](engine::Runtime&) {};
+#if BRICKLANE_HAVE_SDL
+    std::unique_ptr<backends::sdl::AudioDevice> audio;
+#endif
+};
+
+void Say(const std::string& line) {
+    std::fprintf(stderr, "bricklane: %s\n", line.c_str());
+}
+
+bool ReadScript(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Say("cannot read script " + path.string());
+        return false;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    std::vector<engine::ScriptStep> steps;
+    engine::ScriptError e = engine::ParseScript(text, steps);
+    if (!e.ok()) {
+        Say(path.string() + ": " + e.Text());
+        return false;
+    }
+    return true;
+}
+
+Face HeadlessFace() {
+    Face face;
+    auto backend = std::make_unique<backends::HeadlessBackend>();
+    auto* raw = backend.get();
+    face.screenshot = [raw](engine::Runtime& rt, const std::filesystem::path& path) {
+        return raw->WriteScreenshot(rt, path);
+    };
+    face.backend = std::move(backend);
+    return face;
+}
+
+// False (with a line said) when no window can be opened.
+bool WindowFace(const PlayOptions& o, Face& face) {
+#if BRICKLANE_HAVE_SDL
+    backends::sdl::WindowOptions w;
+    w.fullscreen = o.fullscreen;
+    auto window = std::make_unique<backends::sdl::WindowBackend>(w);
+    if (!window->open()) {
+        Say(window->error() + " (use --headless to run without a window)");
+        return false;
+    }
+    auto* raw = window.get();
+    face.screenshot = [raw](engine::Runtime& rt, const std::filesystem::path& path) {
+        return raw->WriteScreenshot(rt, path);
+    };
+    face.attach = [raw](engine::Runtime& rt) { raw->Attach(rt); };
+    face.realTime = true;
+    face.audio = std::make_unique<backends::sdl::AudioDevice>(&Clips());
+    face.backend = std::move(window);
+    return true;
+#else
+    (void)o;
+    (void)face;
+    Say("this build has no window (built without SDL); use --headless");
+    return false;
+#endif
+}
+
+// Ends the run at the start of a frame: once the window is closed or the game quits, once
+// the frames asked for have run, or as soon as the expected scene is active.
+struct RunLimits {
+    std::optional<int> frames;
+    std::string expectScene;
+    bool reachedScene = false;
+
+    bool SceneReached(const engine::Runtime& rt) const {
+        return !expectScene.empty() && rt.activeScene() && rt.activeScene()->name() == expectScene;
+    }
+    void Check(engine::Runtime& rt) {
+        if (SceneReached(rt)) {
+            reachedScene = true;
+            throw RunEnds{};
+        }
+        if (rt.quitRequested()) throw RunEnds{};
+        if (frames && rt.time().frameCount > *frames) throw RunEnds{};
+    }
+};
+
+// Plays the frames until something ends the run. A window takes the time that really
+// passed (the backend paces the frames); headless frames are 1/60 s each, as fast as the
+// machine can go.
+void RunFrames(engine::Runtime& rt, bool realTime) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (;;) {
+        float dt = kFrameTime;
+        if (realTime) {
+            auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        rt.Frame(dt);
+    }
+}
+
+// 0 when the script played to its end, 1 (with the failing line said) otherwise.
+int PlayScript(engine::Runtime& rt, const std::string& name, const std::string& text,
+               const ScreenshotFn& screenshot) {
+    engine::ScriptedPlayer player(rt);
+    engine::ScriptCallbacks callbacks;
+    callbacks.screenshot = [&rt, &screenshot](const std::string& path) {
+        return screenshot(rt, path);
+    };
+    engine::ScriptError e = engine::RunScript(text, player, callbacks);
+    if (e.ok()) return 0;
+    Say(name + ": " + e.Text());
+    return 1;
+}
+
+struct RunSetup {
+    const PlayOptions& options;
+    const std::string& script;
+    Face& face;
+};
+
+int Run(engine::Runtime& rt, RunLimits& limits, const RunSetup& s) {
+    const PlayOptions& o = s.options;
+    int status = 0;
+    try {
+        limits.Check(rt);  // the first scene may be the one expected
+        if (!o.script.empty()) {
+            status = PlayScript(rt, o.script.string(), s.script, s.face.screenshot);
+            // A headless script run ends with its script unless frames were asked for.
+            if (status != 0 || (!s.face.realTime && !o.frames)) throw RunEnds{};
+        }
+        RunFrames(rt, s.face.realTime);
+    } catch (const RunEnds&) {
+    }
+    if (!o.screenshot.empty() && !s.face.screenshot(rt, o.screenshot)) status = 1;
+    if (!limits.expectScene.empty() && !limits.reachedScene) {
+        Say("scene '" + limits.expectScene + "' was not reached");
+        status = 1;
+    }
+    return status;
+}
+
+int PlayWith(Face& face, const PlayOptions& o, const std::string& script) {
+    engine::RuntimeOptions options;
+    options.dataPath = engine::ResolvePersistentDataPath(o.dataDir);
+    if (o.seed) options.seed = *o.seed;
+    options.backend = std::move(face.backend);
+    engine::Runtime rt(std::move(options));
+    RunLimits limits;
+    limits.frames = o.frames;
+    if (!o.frames && o.headless && o.script.empty()) limits.frames = kDefaultHeadlessFrames;
+    limits.expectScene = o.expectScene;
+    // First of all hooks: a run that ends stops before anything of the next frame happens.
+    rt.AddInputHook([&rt, &limits] { limits.Check(rt); });
+
+    SetUpRuntime(rt);
+    face.attach(rt);
+#if BRICKLANE_HAVE_SDL
+    auto& audio = rt.Subsystem<engine::AudioSystem>();
+    if (face.audio) audio.AttachOutput(&face.audio->output());
+#endif
+    std::string first = o.scene.empty() ? FirstScene() : o.scene;
+    int status = 2;
+    if (!rt.HasScene(first)) {
+        Say("no scene named '" + first + "'");
+    } else {
+        rt.LoadSceneImmediate(first);
+        status = Run(rt, limits, {o, script, face});
+    }
+#if BRICKLANE_HAVE_SDL
+    audio.AttachOutput(nullptr);  // the device goes before the runtime's last sources
+#endif
+    return status;
+}
+
+}  // namespace
+
+int Play(const PlayOptions& o) {
+    std::string script;
+    if (!o.script.empty() && !ReadScript(o.script, script)) return 2;
+    int status = 1;
+    {
+        Face face;
+        bool ready = true;
+        if (o.headless)
+            face = HeadlessFace();
+        else
+            ready = WindowFace(o, face);
+        if (ready) status = PlayWith(face, o, script);
+        TearDownServices();  // after the runtime: its components talk to them as they go
+    }
+#if BRICKLANE_HAVE_SDL
+    if (!o.headless) SDL_Quit();  // also lets go of what SDL set up behind the window
+#endif
+    return status;
+}
+
+int Main(const Command& command) {
+    return std::visit(
+        [](const auto& c) -> int {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, HelpRequest>) {
+                std::fputs(UsageText().c_str(), stdout);
+                return 0;
+            } else if constexpr (std::is_same_v<T, CommandLineError>) {
+                Say(c.message);
+                return 2;
+            } else if constexpr (std::is_same_v<T, ProgressCommand>) {
+                return RunProgressCommand(c);
+            } else {
+                return Play(c);
+            }
+        },
+        command);
+}
+
+}  // namespace app

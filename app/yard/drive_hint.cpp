@@ -1,0 +1,26 @@
+#include "app/yard/drive_hint.h"
+
+namespace app::yard {
+
+void DriveHint::Update() {
+    if (!truck) return;
+    bool wanted = !truck->moving() && truck->progress() < 1;
+    if (wanted && !pulse_.IsActive()) {
+        pulse_ = engine::DOScale(transform(), pulseScale, halfPeriod)
+                     .SetEase(engine::Ease::InOutSine)
+                     .SetLoops(-1, engine::LoopType::Yoyo);
+    } else if (!wanted && pulse_.IsActive()) {
+        StopPulse();
+    }
+}
+
+void DriveHint::OnDisable() {
+    StopPulse();
+}
+
+void DriveHint::StopPulse() {
+    pulse_.Kill();
+    transform()->SetLocalScale({1, 1, 1});
+}
+
+}  // namespace app::yard

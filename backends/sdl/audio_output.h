@@ -1,0 +1,51 @@
+#pragma once
+// The engine's sound device interface on top of our mixer: every source the runtime plays
+// becomes a mixer voice with the same volume, loop and pause state, and the master volume
+// and global pause go to the mixer as a whole. The mixer glides every change over a few
+// milliseconds, so starts, stops and loop points never click.
+//
+// Clips from the game's clip library are played in place. Any other clip (a test's, say)
+// is copied once into the mixer's format and kept for as long as this output lives, since
+// a voice may still be reading it.
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio.h"
+#include "sound/clip_library.h"
+#include "sound/mixer.h"
+
+namespace backends::sdl {
+
+class MixerOutput : public engine::AudioOutput {
+  public:
+    // `library` (optional) must outlive this output.
+    explicit MixerOutput(sound::Mixer& mixer, const sound::ClipLibrary* library = nullptr);
+
+    void Play(int voice, const engine::AudioClip& clip, float fromSeconds, float volume,
+              bool loop) override;
+    void Stop(int voice) override;
+    void Pause(int voice, bool paused) override;
+    void SetVolume(int voice, float volume) override;
+    void SetLoop(int voice, bool loop) override;
+    void SetMasterVolume(float volume) override;
+    void SetGlobalPause(bool paused) override;
+
+    // The mixer voice of an engine source, kNoVoice when it plays nothing.
+    sound::Mixer::VoiceId MixerVoice(int voice) const;
+
+  private:
+    struct CopiedClip {
+        std::shared_ptr<const std::vector<float>> source;  // keeps the key alive
+        std::unique_ptr<sound::Clip> clip;
+    };
+    const sound::Clip* MixerClip(const engine::AudioClip& clip);
+
+    sound::Mixer& mixer_;
+    std::map<const std::vector<float>*, const sound::Clip*> borrowed_;
+    std::map<const std::vector<float>*, CopiedClip> copied_;
+    std::map<int, sound::Mixer::VoiceId> voices_;
+};
+
+}  // namespace backends::sdl

@@ -1,0 +1,93 @@
+#pragma once
+// A headless runtime set up as the game sets it up, with the yard loaded, and the few
+// helpers the yard tests share: finding objects and reading colours of drawn frames.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/game_setup.h"
+#include "app/yard/yard_scene.h"
+#include "app/yard/yard_truck.h"
+#include "backends/headless/headless_backend.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/runtime.h"
+#include "engine/scripted_player.h"
+
+namespace apptest {
+
+inline engine::RuntimeOptions HeadlessOptions(backends::HeadlessBackend*& backend) {
+    engine::RuntimeOptions options;
+    auto owned = std::make_unique<backends::HeadlessBackend>();
+    backend = owned.get();
+    options.backend = std::move(owned);
+    return options;
+}
+
+class YardTest : public ::testing::Test {
+  protected:
+    YardTest() : rt(HeadlessOptions(backend)), player(rt) {
+        app::SetUpRuntime(rt);
+        EXPECT_TRUE(rt.LoadSceneImmediate(app::yard::kSceneName));
+    }
+
+    template <class T = engine::GameObject>
+    engine::Ref<T> Find(const std::string& name) {
+        engine::Ref<engine::GameObject> go = engine::GameObject::Find(name);
+        EXPECT_TRUE(go) << "no object named " << name;
+        if constexpr (std::is_same_v<T, engine::GameObject>)
+            return go;
+        else
+            return go ? go->GetComponent<T>() : nullptr;
+    }
+    engine::Ref<app::yard::YardTruck> Truck() { return Find<app::yard::YardTruck>("Truck"); }
+
+    void Play(const std::string& script) {
+        engine::ScriptError e = engine::RunScript(script, player);
+        ASSERT_TRUE(e.ok()) << e.Text();
+    }
+
+    backends::HeadlessBackend* backend = nullptr;
+    engine::Runtime rt;
+    engine::ScriptedPlayer player;
+};
+
+struct Pixel {
+    int x = 0, y = 0;  // from the top-left corner, as pictures count
+};
+
+// Where a world point is drawn in a picture of the current screen.
+inline Pixel PixelOfWorld(engine::Vector2 world) {
+    engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+    return {static_cast<int>(s.x), engine::Screen::height() - 1 - static_cast<int>(s.y)};
+}
+
+inline Pixel PixelOfScreen(engine::Vector2 screen) {
+    return {static_cast<int>(screen.x), engine::Screen::height() - 1 - static_cast<int>(screen.y)};
+}
+
+// Rough colour families of the yard's palette, wide enough for shading and outlines nearby.
+inline bool Reddish(backends::CapturedFrame::Pixel p) {
+    return p.r > 170 && p.g < 110 && p.b < 110;
+}
+inline bool Greenish(backends::CapturedFrame::Pixel p) {
+    return p.g > 150 && p.g > p.r + 40 && p.g > p.b + 40;
+}
+inline bool Yellowish(backends::CapturedFrame::Pixel p) {
+    return p.r > 200 && p.g > 150 && p.b < 110;
+}
+inline bool Brownish(backends::CapturedFrame::Pixel p) {
+    return p.r > p.g && p.g > p.b && p.r > 120 && p.b < 120;
+}
+inline bool SkyBlue(backends::CapturedFrame::Pixel p) {
+    return p.b > 200 && p.b > p.r + 40;
+}
+
+inline std::string Describe(backends::CapturedFrame::Pixel p) {
+    return "rgb(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) +
+           ")";
+}
+
+}  // namespace apptest
