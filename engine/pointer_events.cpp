@@ -8,31 +8,12 @@
 
 namespace engine {
 
-namespace {
-
-Vector3 OnGround(Vector2 screen) {
+Vector3 ScreenPointOnGround(Vector2 screen) {
     Ref<Camera> cam = Camera::main();
     if (!cam) return {};
     Vector3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
     return {w.x, w.y, 0};
 }
-
-// Calls `call` on every enabled component of `target`. The list is taken first and each
-// component is checked again before its call, because a handler may destroy or switch off
-// its neighbours (or the whole object).
-template <class F>
-void Deliver(const Ref<GameObject>& target, F&& call) {
-    if (!target) return;
-    std::vector<Ref<Component>> list;
-    for (const auto& c : target->components()) list.emplace_back(c.get());
-    for (const Ref<Component>& c : list) {
-        if (!c || !c->isActiveAndEnabled()) continue;
-        Component* raw = c.get();
-        Runtime::Guard(raw, [&] { call(*raw); });
-    }
-}
-
-}  // namespace
 
 PointerEvents::PointerEvents(Runtime& runtime) : runtime_(runtime) {}
 
@@ -60,19 +41,19 @@ void PointerEvents::Process() {
 void PointerEvents::MoveTo(Vector2 screen) {
     data_.delta = screen - data_.position;
     data_.position = screen;
-    data_.worldPosition = OnGround(screen);
+    data_.worldPosition = ScreenPointOnGround(screen);
     data_.pointerEnter = ObjectAtScreenPoint(screen);
 }
 
 void PointerEvents::BeginPress(Vector2 screen) {
     data_ = PointerEventData{};
     data_.position = data_.pressPosition = screen;
-    data_.worldPosition = data_.pressWorldPosition = OnGround(screen);
+    data_.worldPosition = data_.pressWorldPosition = ScreenPointOnGround(screen);
     data_.pointerEnter = data_.pointerPress = ObjectAtScreenPoint(screen);
     pressing_ = true;
     Ref<GameObject> target = data_.pointerPress;
-    Deliver(target, [this](Component& c) { c.OnPointerDown(data_); });
-    Deliver(target, [](Component& c) { c.OnMouseDown(); });
+    DeliverToEnabledComponents(target, [this](Component& c) { c.OnPointerDown(data_); });
+    DeliverToEnabledComponents(target, [](Component& c) { c.OnMouseDown(); });
 }
 
 void PointerEvents::ContinuePress(Vector2 screen) {
@@ -84,23 +65,23 @@ void PointerEvents::ContinuePress(Vector2 screen) {
     Ref<GameObject> target = data_.pointerPress;
     if (!data_.dragging && Vector2::Distance(screen, data_.pressPosition) >= dragThreshold) {
         data_.dragging = true;
-        Deliver(target, [this](Component& c) { c.OnBeginDrag(data_); });
+        DeliverToEnabledComponents(target, [this](Component& c) { c.OnBeginDrag(data_); });
     }
-    if (data_.dragging) Deliver(target, [this](Component& c) { c.OnDrag(data_); });
-    Deliver(target, [](Component& c) { c.OnMouseDrag(); });
+    if (data_.dragging) DeliverToEnabledComponents(target, [this](Component& c) { c.OnDrag(data_); });
+    DeliverToEnabledComponents(target, [](Component& c) { c.OnMouseDrag(); });
 }
 
 void PointerEvents::EndPress(Vector2 screen) {
     MoveTo(screen);
     pressing_ = false;
     Ref<GameObject> target = data_.pointerPress;
-    Deliver(target, [this](Component& c) { c.OnPointerUp(data_); });
-    Deliver(target, [](Component& c) { c.OnMouseUp(); });
+    DeliverToEnabledComponents(target, [this](Component& c) { c.OnPointerUp(data_); });
+    DeliverToEnabledComponents(target, [](Component& c) { c.OnMouseUp(); });
     if (target && data_.pointerEnter == target) {
         data_.clickCount = 1;
-        Deliver(target, [this](Component& c) { c.OnPointerClick(data_); });
+        DeliverToEnabledComponents(target, [this](Component& c) { c.OnPointerClick(data_); });
     }
-    if (data_.dragging) Deliver(target, [this](Component& c) { c.OnEndDrag(data_); });
+    if (data_.dragging) DeliverToEnabledComponents(target, [this](Component& c) { c.OnEndDrag(data_); });
     data_.dragging = false;
 }
 

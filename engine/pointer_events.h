@@ -6,6 +6,8 @@
 // draggable truck part and still want the part to react. Code that must ignore presses
 // over UI asks the event system (EventSystem::IsPointerOverGameObject).
 
+#include <vector>
+
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -29,6 +31,24 @@ struct PointerEventData {
     bool dragging = false;         // moved beyond the drag threshold since the press
     int clickCount = 0;            // 1 on the click that ends a press on the same object
 };
+
+// A screen point through the main camera onto the z = 0 plane (zero without a camera).
+Vector3 ScreenPointOnGround(Vector2 screen);
+
+// Calls `call` on every enabled component of `target`. The list is taken first and each
+// component is checked again before its call, because a handler may destroy or switch off
+// its neighbours (or the whole object).
+template <class F>
+void DeliverToEnabledComponents(const Ref<GameObject>& target, F&& call) {
+    if (!target) return;
+    std::vector<Ref<Component>> list;
+    for (const auto& c : target->components()) list.emplace_back(c.get());
+    for (const Ref<Component>& c : list) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        Component* raw = c.get();
+        Runtime::Guard(raw, [&] { call(*raw); });
+    }
+}
 
 // Delivers presses of touch 0 / the left mouse button to scene objects with a collider:
 //   press    OnPointerDown + OnMouseDown to every enabled component of the topmost object

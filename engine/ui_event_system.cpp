@@ -1,5 +1,7 @@
 #include "engine/ui_event_system.h"
 
+#include "engine/pointer_events.h"
+
 #include <vector>
 
 #include "engine/camera.h"
@@ -12,28 +14,6 @@
 namespace engine {
 
 namespace {
-
-Vector3 OnGround(Vector2 screen) {
-    Ref<Camera> cam = Camera::main();
-    if (!cam) return {};
-    Vector3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-    return {w.x, w.y, 0};
-}
-
-// Calls `call` on every enabled component of `target`. The list is taken first and each
-// component is checked again before its call, because a handler may destroy or switch off
-// its neighbours (or the whole object).
-template <class F>
-void Deliver(const Ref<GameObject>& target, F&& call) {
-    if (!target) return;
-    std::vector<Ref<Component>> list;
-    for (const auto& c : target->components()) list.emplace_back(c.get());
-    for (const Ref<Component>& c : list) {
-        if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
-        Component* raw = c.get();
-        Runtime::Guard(raw, [&] { call(*raw); });
-    }
-}
 
 enum class Role { Press, Drag };
 
@@ -140,14 +120,14 @@ void EventSystem::Process() {
 void EventSystem::MoveTo(Vector2 screen) {
     data_.delta = screen - data_.position;
     data_.position = screen;
-    data_.worldPosition = OnGround(screen);
+    data_.worldPosition = ScreenPointOnGround(screen);
     data_.pointerEnter = TopmostAt(screen);
 }
 
 void EventSystem::BeginPress(Vector2 screen) {
     data_ = PointerEventData{};
     data_.position = data_.pressPosition = screen;
-    data_.worldPosition = data_.pressWorldPosition = OnGround(screen);
+    data_.worldPosition = data_.pressWorldPosition = ScreenPointOnGround(screen);
     Ref<GameObject> over = TopmostAt(screen);
     data_.pointerEnter = over;
     pressTarget_ = FindReceiver(over, Role::Press);
@@ -160,10 +140,10 @@ void EventSystem::BeginPress(Vector2 screen) {
     selected_ = selectable && selectable->GetComponent<Selectable>()->IsInteractable() ? selectable
                                                                                        : nullptr;
 
-    Deliver(dragTarget_, [this](Component& c) {
+    DeliverToEnabledComponents(dragTarget_, [this](Component& c) {
         if (auto* r = dynamic_cast<UIPointerReceiver*>(&c)) r->OnInitializePotentialDrag(data_);
     });
-    Deliver(pressTarget_, [this](Component& c) { c.OnPointerDown(data_); });
+    DeliverToEnabledComponents(pressTarget_, [this](Component& c) { c.OnPointerDown(data_); });
 }
 
 void EventSystem::ContinuePress(Vector2 screen) {
@@ -179,13 +159,13 @@ void EventSystem::ContinuePress(Vector2 screen) {
         if (!(pressTarget_ == dragTarget_)) {
             // The drag takes the press over: a button in a scrolling list lets go.
             Ref<GameObject> released = pressTarget_;
-            Deliver(released, [this](Component& c) { c.OnPointerUp(data_); });
+            DeliverToEnabledComponents(released, [this](Component& c) { c.OnPointerUp(data_); });
             pressTarget_ = nullptr;
             data_.pointerPress = nullptr;
         }
-        Deliver(dragTarget_, [this](Component& c) { c.OnBeginDrag(data_); });
+        DeliverToEnabledComponents(dragTarget_, [this](Component& c) { c.OnBeginDrag(data_); });
     }
-    if (data_.dragging) Deliver(dragTarget_, [this](Component& c) { c.OnDrag(data_); });
+    if (data_.dragging) DeliverToEnabledComponents(dragTarget_, [this](Component& c) { c.OnDrag(data_); });
 }
 
 void EventSystem::EndPress(Vector2 screen) {
@@ -193,12 +173,12 @@ void EventSystem::EndPress(Vector2 screen) {
     pressing_ = false;
     Ref<GameObject> press = pressTarget_;
     Ref<GameObject> releasedOver = FindReceiver(data_.pointerEnter, Role::Press);
-    Deliver(press, [this](Component& c) { c.OnPointerUp(data_); });
+    DeliverToEnabledComponents(press, [this](Component& c) { c.OnPointerUp(data_); });
     if (press && eligibleForClick_ && releasedOver == press) {
         data_.clickCount = 1;
-        Deliver(press, [this](Component& c) { c.OnPointerClick(data_); });
+        DeliverToEnabledComponents(press, [this](Component& c) { c.OnPointerClick(data_); });
     }
-    if (data_.dragging) Deliver(dragTarget_, [this](Component& c) { c.OnEndDrag(data_); });
+    if (data_.dragging) DeliverToEnabledComponents(dragTarget_, [this](Component& c) { c.OnEndDrag(data_); });
     data_.dragging = false;
     pressTarget_ = dragTarget_ = nullptr;
 }
@@ -206,8 +186,8 @@ void EventSystem::EndPress(Vector2 screen) {
 void EventSystem::Cancel() {
     if (!pressing_) return;
     pressing_ = false;
-    Deliver(pressTarget_, [this](Component& c) { c.OnPointerUp(data_); });
-    if (data_.dragging) Deliver(dragTarget_, [this](Component& c) { c.OnEndDrag(data_); });
+    DeliverToEnabledComponents(pressTarget_, [this](Component& c) { c.OnPointerUp(data_); });
+    if (data_.dragging) DeliverToEnabledComponents(dragTarget_, [this](Component& c) { c.OnEndDrag(data_); });
     data_.dragging = false;
     pressTarget_ = dragTarget_ = nullptr;
 }

@@ -11,28 +11,9 @@
 #include "game/core/analytics_manager.h"
 #include "services/device/platform.h"
 
+using namespace adnetwork;
+
 namespace {
-
-// An SDK handler that does nothing on the SDK's thread but queue `work` for the main
-// thread. Only the handle travels to the SDK's thread; the network itself is looked at on
-// the main thread, where it may have gone by then.
-template <class... Args, class Work>
-std::function<void(Args...)> Queued(AdNetworkAdmob* network, Work work) {
-    engine::Ref<AdNetworkAdmob> self(network);
-    return [self, work](Args... args) {
-        ThreadDispatcher::Enqueue([self, work, ... args = std::move(args)] {
-            if (self) work(*self, args...);
-        });
-    };
-}
-
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
-AdsManager& Manager() {
-    return *AdsManager::Instance;
-}
 
 services::AdPosition ToAdPosition(AdScreenPosition position) {
     switch (position) {

@@ -10,27 +10,9 @@
 #include "game/core/analytics_manager.h"
 #include "services/device/platform.h"
 
+using namespace adnetwork;
+
 namespace {
-
-// An SDK handler that only queues `work` for the main thread (the "queued" handlers). Only
-// the handle travels to the SDK's thread; the network is looked at on the main thread.
-template <class... Args, class Work>
-std::function<void(Args...)> Queued(AdNetworkAppLovin* network, Work work) {
-    engine::Ref<AdNetworkAppLovin> self(network);
-    return [self, work](Args... args) {
-        ThreadDispatcher::Enqueue([self, work, ... args = std::move(args)] {
-            if (self) work(*self, args...);
-        });
-    };
-}
-
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
-AdsManager& Manager() {
-    return *AdsManager::Instance;
-}
 
 // Revenue of any format, reported on the main thread.
 std::function<void(std::string, services::MaxAdInfo)> RevenueReport(AdNetworkAppLovin* network,

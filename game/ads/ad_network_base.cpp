@@ -1,5 +1,7 @@
 #include "game/ads/ad_network_base.h"
 
+#include "game/ads/ads_manager.h"
+
 #include "services/analytics/analytics_services.h"
 
 AdNetworkBase::~AdNetworkBase() = default;
@@ -15,3 +17,5 @@ void AdNetworkBase::ShareConsentWithAdjust(bool isEurArea, bool isPersonalized) 
                                {"google_dma", "ad_user_data", isPersonalized ? "1" : "0"}};
     services::AnalyticsServices::Current()->adjust().TrackThirdPartySharing(sharing);
 }
+
+AdsManager& adnetwork::Manager() { return *AdsManager::Instance; }

@@ -2,9 +2,15 @@
 // What the ad manager needs of every ad network it mediates: start the network, and say
 // whether a full-screen ad is ready (starting a load when asked to).
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/component.h"
+#include "engine/object.h"
+#include "game/ads/thread_dispatcher.h"
+
+class AdsManager;
 
 class AdNetworkBase : public engine::Component {
   public:
@@ -26,3 +32,28 @@ class AdNetworkBase : public engine::Component {
     // left as it is.
     static void ShareConsentWithAdjust(bool isEurArea, bool isPersonalized);
 };
+
+// Helpers the network adapters share.
+namespace adnetwork {
+
+// An SDK handler that does nothing on the SDK's thread but queue `work` for the main
+// thread. Only the handle travels to the SDK's thread; the network itself is looked at on
+// the main thread, where it may have gone by then.
+template <class... Args, class Network, class Work>
+std::function<void(Args...)> Queued(Network* network, Work work) {
+    engine::Ref<Network> self(network);
+    return [self, work](Args... args) {
+        ThreadDispatcher::Enqueue([self, work, ... args = std::move(args)] {
+            if (self) work(*self, args...);
+        });
+    };
+}
+
+// Runs a manager hook when one is set.
+inline void Call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+AdsManager& Manager();
+
+}  // namespace adnetwork

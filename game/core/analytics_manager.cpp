@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "engine/log.h"
 #include "game/core/firebase_manager.h"
+#include "game/core/analytics_guard.h"
 #include "services/analytics/analytics_services.h"
 
 std::string AnalyticsManager::PlacementName = "none";
@@ -14,15 +16,9 @@ std::string AnalyticsManager::PlacementName = "none";
 namespace {
 constexpr const char* kContext = "AnalyticsManager";
 
-// An analytics outage must never stop the child's play, nor keep the other services from
-// getting their report.
 template <class Call>
 void Guarded(Call&& call) {
-    try {
-        call(*services::AnalyticsServices::Current());
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(e.what(), kContext);
-    }
+    GuardedAnalyticsCall(kContext, std::forward<Call>(call));
 }
 
 services::AppMetricaAdType AppMetricaAdType(AdFormat format) {

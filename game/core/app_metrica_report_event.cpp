@@ -1,21 +1,18 @@
 #include "game/core/app_metrica_report_event.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/log.h"
+#include "game/core/analytics_guard.h"
 #include "services/analytics/analytics_services.h"
 
 namespace {
 constexpr const char* kContext = "AppMetricaReportEvent";
 
-// An analytics outage must never stop the child's play.
 template <class Call>
 void Guarded(Call&& call) {
-    try {
-        call(*services::AnalyticsServices::Current());
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(e.what(), kContext);
-    }
+    GuardedAnalyticsCall(kContext, std::forward<Call>(call));
 }
 }  // namespace
 
