@@ -1,5 +1,7 @@
 #include "backends/sdl/draw.h"
 
+#include "backends/sdl/triangle_batch.h"
+
 #include <SDL.h>
 
 #include <cmath>
@@ -12,14 +14,6 @@ namespace {
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(engine::Mathf::Clamp01(v) * 255.f));
-}
-
-// SDL's software rasterizer works in half pixels and, for a triangle whose leftmost or top
-// corner falls on a half pixel, drops the last column or row of its box: thin cracks between
-// neighbouring triangles. Whole-pixel corners avoid that; GPU renderers keep sub-pixels.
-bool NeedsWholePixels(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace
@@ -54,25 +48,10 @@ Affine2D Affine2D::BoundsToPixelRect(const engine::Rect& bounds, float x, float 
 
 void DrawMesh(SDL_Renderer* renderer, const engine::Mesh& mesh, const Affine2D& transform,
               engine::Color tint) {
-    if (!renderer || mesh.empty() || tint.a <= 0) return;
-    bool whole = NeedsWholePixels(renderer);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(mesh.vertices.size());
-    for (const engine::Vertex& v : mesh.vertices) {
-        engine::Vector2 p = transform.Apply(v.pos);
-        if (whole) p = {std::round(p.x), std::round(p.y)};
-        SDL_Color c{ToByte(v.color.r * tint.r), ToByte(v.color.g * tint.g),
-                    ToByte(v.color.b * tint.b), ToByte(v.color.a * tint.a)};
-        vertices.push_back({{p.x, p.y}, c, {0, 0}});
-    }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           mesh.indices.data(), static_cast<int>(mesh.indices.size())) != 0) {
-        static bool warned = false;  // a renderer without geometry support would spam each frame
-        if (!warned)
-            engine::Debug::LogWarning(std::string("cannot draw: ") + SDL_GetError(), "Draw");
-        warned = true;
-    }
+    if (!renderer) return;
+    TriangleBatch batch(renderer);
+    batch.Add(mesh, transform, tint);
+    batch.Flush();
 }
 
 void DrawMeshFilled(SDL_Renderer* renderer, const engine::Mesh& mesh, const Affine2D& transform,

@@ -15,8 +15,10 @@ Uint8 ToByte(float v) {
 }  // namespace
 
 TriangleBatch::TriangleBatch(SDL_Renderer* renderer) : renderer_(renderer) {
-    // The software rasterizer leaves hairline cracks between triangles whose corners fall on
-    // half pixels; whole-pixel corners avoid them (GPU renderers keep their sub-pixels).
+    // SDL's software rasterizer works in half pixels and, for a triangle whose leftmost or
+    // top corner falls on a half pixel, drops the last column or row of its box: thin cracks
+    // between neighbouring triangles. Whole-pixel corners avoid them; GPU renderers keep
+    // their sub-pixels.
     SDL_RendererInfo info;
     wholePixels_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
                    (info.flags & SDL_RENDERER_SOFTWARE);
