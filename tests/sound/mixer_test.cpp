@@ -262,7 +262,7 @@ TEST_F(MixerTest, BadRequestsAreHarmless) {
 }
 
 // The audio thread mixes while the game thread plays and stops; run under ThreadSanitizer.
-TEST(MixerThreadTest, GameThreadAndAudioThreadShareTheMixer) {
+TEST(ThreadedMixer, GameThreadAndAudioThreadShareTheMixer) {
     const Clip clip = Constant(0.8f, 3000);
     Mixer mixer(kRate);
     float largest = 0.0f;
