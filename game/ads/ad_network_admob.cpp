@@ -90,7 +90,9 @@ void AdNetworkAdmob::AssignIDs() {
 
 services::AdRequest AdNetworkAdmob::CreateAdRequest() const {
     services::AdRequest request;
-    request.extras["npa"] = AdmobConsentController::isPersonalized() ? "0" : "1";
+    // "npa" = 1 asks for non-personalised ads.
+    const char npa = AdmobConsentController::isPersonalized() ? '0' : '1';
+    request.extras.insert_or_assign("npa", std::string(1, npa));
     return request;
 }
 
