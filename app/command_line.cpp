@@ -13,7 +13,9 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-CommandLineError Error(std::string message) { return {std::move(message)}; }
+CommandLineError Error(std::string message) {
+    return {std::move(message)};
+}
 
 Command ParseProgress(const std::vector<std::string>& args) {
     ProgressCommand cmd;
@@ -51,7 +53,8 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             auto v = value("frames");
             int n = 0;
-            if (!v || !ParseNumber(*v, n) || n <= 0) return Error("--frames needs a positive number");
+            if (!v || !ParseNumber(*v, n) || n <= 0)
+                return Error("--frames needs a positive number");
             o.frames = n;
         } else if (a == "--seed") {
             auto v = value("seed");

@@ -14,7 +14,7 @@ struct PlayOptions {
     bool fullscreen = false;
     std::optional<int> frames;  // run this many frames, then quit
     std::filesystem::path screenshot;
-    std::string scene;          // start scene; empty: the game's first scene
+    std::string scene;  // start scene; empty: the game's first scene
     std::filesystem::path dataDir;
     std::optional<unsigned> seed;
     std::filesystem::path script;

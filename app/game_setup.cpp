@@ -25,7 +25,9 @@ int SortingOrderOf(const engine::GameObject& object) {
 
 }  // namespace
 
-const sound::ClipLibrary& Clips() { return *GameClipLibrary(); }
+const sound::ClipLibrary& Clips() {
+    return *GameClipLibrary();
+}
 
 void SetUpRuntime(engine::Runtime& runtime) {
     ResetGameRunState();

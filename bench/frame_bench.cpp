@@ -12,13 +12,13 @@ using namespace engine;
 
 namespace {
 class Spinner : public Component {
-public:
+  public:
     float angle = 0;
     void Update() override { angle += 0.5f; }
 };
 
 class Worker : public Component {
-public:
+  public:
     int ticks = 0;
     Routine Loop(int phase) {
         for (;;) {
@@ -55,9 +55,14 @@ static void BM_PlayerLoopFrame(benchmark::State& state) {
     int n = 0;
     for (const auto& go : rt.activeScene()->objects()) {
         auto t = go->transform();
-        if (n < 100) DOMoveX(t, 5, 1.f).SetLoops(-1, LoopType::Yoyo);
-        else if (n < 200) DOScale(t, 1.5f, 0.7f).SetLoops(-1, LoopType::Restart).SetEase(Ease::InOutSine);
-        else if (n < 300) DORotate(t, {0, 0, 360}, 2.f, RotateMode::FastBeyond360).SetLoops(-1, LoopType::Incremental).SetEase(Ease::Linear);
+        if (n < 100)
+            DOMoveX(t, 5, 1.f).SetLoops(-1, LoopType::Yoyo);
+        else if (n < 200)
+            DOScale(t, 1.5f, 0.7f).SetLoops(-1, LoopType::Restart).SetEase(Ease::InOutSine);
+        else if (n < 300)
+            DORotate(t, {0, 0, 360}, 2.f, RotateMode::FastBeyond360)
+                .SetLoops(-1, LoopType::Incremental)
+                .SetEase(Ease::Linear);
         if (++n == 300) break;
     }
     int started = 0;

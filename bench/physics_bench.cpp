@@ -48,7 +48,7 @@ struct Layout {
 };
 
 class Counter : public Component {
-public:
+  public:
     long long enters = 0, stays = 0, exits = 0;
     void OnTriggerEnter2D(Collider2D&) override { ++enters; }
     void OnTriggerStay2D(Collider2D&) override { ++stays; }
@@ -95,7 +95,7 @@ BENCHMARK(BM_TriggerPass)->Unit(benchmark::kMicrosecond);
 
 #ifdef BRICKLANE_HAVE_BOX2D
 class Box2DCounter : public b2ContactListener {
-public:
+  public:
     long long begins = 0, ends = 0;
     void BeginContact(b2Contact*) override { ++begins; }
     void EndContact(b2Contact*) override { ++ends; }
@@ -151,7 +151,7 @@ BENCHMARK(BM_Box2DStep)->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's time (the median when repeated) for the closing ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     std::map<std::string, double> microseconds;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
@@ -164,7 +164,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-private:
+  private:
     std::set<std::string> medians_;
 };
 

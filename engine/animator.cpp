@@ -16,11 +16,20 @@ MotionPose EvaluateMotion(const Motion& m, float t) {
             p.scale = {s, s};
             break;
         }
-        case MotionKind::Bob: p.offset = {0, m.amount * wave}; break;
-        case MotionKind::Spin: p.degrees = -360.f * t / period; break;
-        case MotionKind::Shake: p.offset = {m.amount * std::sin(2 * Mathf::PI * t * 3 / period), 0}; break;
-        case MotionKind::Tilt: p.degrees = m.amount * wave; break;
-        case MotionKind::None: break;
+        case MotionKind::Bob:
+            p.offset = {0, m.amount * wave};
+            break;
+        case MotionKind::Spin:
+            p.degrees = -360.f * t / period;
+            break;
+        case MotionKind::Shake:
+            p.offset = {m.amount * std::sin(2 * Mathf::PI * t * 3 / period), 0};
+            break;
+        case MotionKind::Tilt:
+            p.degrees = m.amount * wave;
+            break;
+        case MotionKind::None:
+            break;
     }
     return p;
 }
@@ -33,7 +42,9 @@ void Combine(MotionPose& into, const MotionPose& p) {
 }
 }  // namespace
 
-void Animator::SetBool(const std::string& parameter, bool value) { bools_[parameter].value = value; }
+void Animator::SetBool(const std::string& parameter, bool value) {
+    bools_[parameter].value = value;
+}
 
 bool Animator::GetBool(const std::string& parameter) const {
     auto it = bools_.find(parameter);

@@ -16,9 +16,9 @@ enum class MotionKind { None, Pulse, Bob, Spin, Shake, Tilt };
 
 struct Motion {
     MotionKind kind = MotionKind::None;
-    float amount = 0.1f;   // scale fraction, units, or degrees
-    float period = 0.5f;   // seconds per cycle (Spin: per turn)
-    float duration = 0;    // trigger motions: how long one play lasts (0 = one period)
+    float amount = 0.1f;  // scale fraction, units, or degrees
+    float period = 0.5f;  // seconds per cycle (Spin: per turn)
+    float duration = 0;   // trigger motions: how long one play lasts (0 = one period)
 };
 
 // How a motion bends the picture right now.
@@ -29,10 +29,14 @@ struct MotionPose {
 };
 
 class Animator : public Component {
-public:
+  public:
     // Scene builders say which parameter drives which motion.
-    void BindBool(const std::string& parameter, Motion motion) { bools_[parameter].motion = motion; }
-    void BindTrigger(const std::string& trigger, Motion motion) { triggers_[trigger].motion = motion; }
+    void BindBool(const std::string& parameter, Motion motion) {
+        bools_[parameter].motion = motion;
+    }
+    void BindTrigger(const std::string& trigger, Motion motion) {
+        triggers_[trigger].motion = motion;
+    }
 
     void SetBool(const std::string& parameter, bool value);
     bool GetBool(const std::string& parameter) const;
@@ -45,7 +49,7 @@ public:
     MotionPose pose() const { return pose_; }
     float speed = 1;
 
-private:
+  private:
     struct BoolState {
         Motion motion;
         bool value = false;

@@ -10,7 +10,11 @@
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 struct DeviceFacts {
     std::string version = "1.0.0";
@@ -27,7 +31,7 @@ struct DeviceFacts {
 std::filesystem::path ResolvePersistentDataPath(const std::filesystem::path& explicitFolder = {});
 
 class Application {
-public:
+  public:
     static const std::string& version();
     static const std::string& identifier();
     static const std::string& systemLanguage();

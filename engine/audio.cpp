@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-AudioSystem& Sys() { return Runtime::Current().Subsystem<AudioSystem>(); }
+AudioSystem& Sys() {
+    return Runtime::Current().Subsystem<AudioSystem>();
+}
 }  // namespace
 
 AudioSystem::AudioSystem(Runtime& runtime) : runtime_(runtime) {
@@ -67,7 +69,9 @@ void AudioSource::Awake() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::OnDestroy() {
     Stop();
@@ -138,10 +142,17 @@ void AudioSource::Advance(float seconds, bool globallyPaused) {
 
 // ---------------------------------------------------------------- AudioListener
 
-float AudioListener::volume() { return Sys().masterVolume; }
-void AudioListener::SetVolume(float v) { Sys().masterVolume = std::clamp(v, 0.f, 1.f); }
-bool AudioListener::pause() { return Sys().paused; }
-void AudioListener::SetPause(bool p) { Sys().paused = p; }
+float AudioListener::volume() {
+    return Sys().masterVolume;
+}
+void AudioListener::SetVolume(float v) {
+    Sys().masterVolume = std::clamp(v, 0.f, 1.f);
+}
+bool AudioListener::pause() {
+    return Sys().paused;
+}
+void AudioListener::SetPause(bool p) {
+    Sys().paused = p;
+}
 
 }  // namespace engine
-

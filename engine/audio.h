@@ -18,12 +18,12 @@ struct AudioClip {
     std::string name;
     int sampleRate = 44100;
     std::shared_ptr<const std::vector<float>> samples;  // mono, -1..1
-    float length = 0;                                     // seconds
+    float length = 0;                                   // seconds
 };
 
 // A backend's sound device. Voice ids are the runtime's source ids.
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual void Play(int voice, const AudioClip& clip, float fromSeconds, float volume,
                       bool loop) = 0;
@@ -36,7 +36,7 @@ public:
 };
 
 class AudioSource : public Component {
-public:
+  public:
     const AudioClip* clip = nullptr;
     bool playOnAwake = false;
 
@@ -49,9 +49,9 @@ public:
     bool isPlaying() const { return playing_ && !paused_; }
     bool isPaused() const { return paused_; }
 
-    void Play();      // from the start, or from a position set with SetTime just before
-    void Stop();      // position back to 0
-    void Pause();     // keeps the position
+    void Play();   // from the start, or from a position set with SetTime just before
+    void Stop();   // position back to 0
+    void Pause();  // keeps the position
     void UnPause();
 
     void Awake() override;
@@ -62,7 +62,7 @@ public:
     void Advance(float seconds, bool globallyPaused);
     int id() const { return id_; }
 
-private:
+  private:
     float volume_ = 1;
     bool loop_ = false;
     float time_ = 0;
@@ -73,7 +73,7 @@ private:
 };
 
 class AudioSystem : public RuntimeSubsystem {
-public:
+  public:
     explicit AudioSystem(Runtime& runtime);
 
     void RegisterClip(AudioClip clip);
@@ -92,7 +92,7 @@ public:
     void Unregister(AudioSource& s);
     const std::vector<AudioSource*>& sources() const { return sources_; }
 
-private:
+  private:
     void Tick();
     std::map<std::string, AudioClip> clips_;
     std::vector<AudioSource*> sources_;
@@ -105,7 +105,7 @@ private:
 
 // The global listener: master volume and pause of all sound.
 class AudioListener {
-public:
+  public:
     static float volume();
     static void SetVolume(float v);
     static bool pause();

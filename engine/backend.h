@@ -11,7 +11,7 @@ namespace engine {
 class Runtime;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Start of a frame: push the platform's pointer, touch and key events (y flipped to a
     // bottom-left origin) into runtime.Subsystem<InputSystem>().

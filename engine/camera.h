@@ -39,7 +39,7 @@ struct Plane {
 Vector3 PointOnPlaneOrOrigin(const Plane& plane, const Ray& ray);
 
 class Camera : public Component {
-public:
+  public:
     bool orthographic = true;    // only the orthographic projection is drawn
     float orthographicSize = 5;  // half the view height, world units
     Color backgroundColor = Color::Hex(0x8fd3f4);

@@ -53,7 +53,7 @@ struct WorldShape {
 };
 
 class Collider2D : public Component {
-public:
+  public:
     Collider2D();
     ~Collider2D() override;
 
@@ -73,11 +73,11 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     // The shape for the object's local-to-world map, offset included.
     virtual WorldShape PlaceShape(const Affine2D& localToWorld) const = 0;
 
-private:
+  private:
     friend class Physics2DWorld;
     friend class Physics2D;
     unsigned serial_ = 0;  // creation order: later-created colliders win ties in queries
@@ -87,18 +87,18 @@ private:
 };
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vector2 size{1, 1};  // local, full width and height
 
-protected:
+  protected:
     WorldShape PlaceShape(const Affine2D& localToWorld) const override;
 };
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;  // local; scaled by the larger of |sx|, |sy|
 
-protected:
+  protected:
     WorldShape PlaceShape(const Affine2D& localToWorld) const override;
 };
 

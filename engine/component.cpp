@@ -13,15 +13,21 @@ const std::string kUntagged = "Untagged";
 
 Component::~Component() = default;
 
-const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : kNoName; }
+const std::string& Component::name() const {
+    return gameObject_ ? gameObject_->name() : kNoName;
+}
 
-Ref<GameObject> Component::gameObject() const { return Ref<GameObject>(gameObject_); }
+Ref<GameObject> Component::gameObject() const {
+    return Ref<GameObject>(gameObject_);
+}
 
 Ref<Transform> Component::transform() const {
     return gameObject_ ? gameObject_->transform() : nullptr;
 }
 
-const std::string& Component::tag() const { return gameObject_ ? gameObject_->tag : kUntagged; }
+const std::string& Component::tag() const {
+    return gameObject_ ? gameObject_->tag : kUntagged;
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -42,9 +48,13 @@ Coroutine Component::StartCoroutine(Routine routine) {
     return Runtime::Current().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(const Coroutine& routine) { Runtime::Current().StopRoutine(routine); }
+void Component::StopCoroutine(const Coroutine& routine) {
+    Runtime::Current().StopRoutine(routine);
+}
 
-void Component::StopAllCoroutines() { Runtime::Current().StopRoutinesOf(*this); }
+void Component::StopAllCoroutines() {
+    Runtime::Current().StopRoutinesOf(*this);
+}
 
 void Component::RegisterMethod(const std::string& methodName, std::function<void()> method) {
     methods_[methodName] = std::move(method);
@@ -57,9 +67,9 @@ void Component::Invoke(const std::string& methodName, float delay) {
 void Component::InvokeRepeating(const std::string& methodName, float delay, float repeatRate) {
     auto it = methods_.find(methodName);
     if (it == methods_.end()) {
-        Debug::LogError("Trying to Invoke method: " + TypeName() + "." + methodName +
-                            " couldn't be called.",
-                        TypeName());
+        Debug::LogError(
+            "Trying to Invoke method: " + TypeName() + "." + methodName + " couldn't be called.",
+            TypeName());
         return;
     }
     Runtime::Current().AddInvoke(*this, methodName, it->second, delay, repeatRate);
@@ -73,9 +83,13 @@ bool Component::IsInvoking(const std::string& methodName) const {
     return Runtime::Current().HasInvoke(*this, &methodName);
 }
 
-bool Component::IsInvoking() const { return Runtime::Current().HasInvoke(*this, nullptr); }
+bool Component::IsInvoking() const {
+    return Runtime::Current().HasInvoke(*this, nullptr);
+}
 
-void Component::CancelInvoke() { Runtime::Current().CancelInvokes(*this, nullptr); }
+void Component::CancelInvoke() {
+    Runtime::Current().CancelInvokes(*this, nullptr);
+}
 
 void Component::CancelInvoke(const std::string& methodName) {
     Runtime::Current().CancelInvokes(*this, &methodName);

@@ -18,7 +18,7 @@ class Collider2D;
 struct PointerEventData;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -81,7 +81,7 @@ public:
     void CancelInvoke();
     void CancelInvoke(const std::string& methodName);
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     GameObject* gameObject_ = nullptr;

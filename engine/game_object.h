@@ -13,7 +13,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // Creates an object in the scene being built, or else the active scene.
     static Ref<GameObject> Create(const std::string& name, Ref<Transform> parent = nullptr);
     // The first active object with this name in any loaded scene.
@@ -78,7 +78,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Runtime;
     friend class Scene;
     friend class Transform;

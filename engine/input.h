@@ -41,7 +41,7 @@ struct RawPointerEvent {
 };
 
 class InputSystem : public RuntimeSubsystem {
-public:
+  public:
     static constexpr int kMouseButtons = 3;
 
     explicit InputSystem(Runtime& runtime);
@@ -76,7 +76,7 @@ public:
     // it off in one scene keeps it off in every later scene.
     bool multiTouchEnabled = true;
 
-private:
+  private:
     // One finger (or the mouse standing in for touch 0) from down to its Ended frame.
     struct Track {
         int fingerId = 0;
@@ -120,7 +120,7 @@ private:
 
 // The game's view of the current runtime's input.
 class Input {
-public:
+  public:
     static int touchCount();
     static Touch GetTouch(int index);
     static bool GetMouseButton(int button);
@@ -136,7 +136,7 @@ public:
 
 // Pixel size of the game's screen (window or headless surface). Default 1280x720.
 class Screen {
-public:
+  public:
     static int width();
     static int height();
 };

@@ -11,9 +11,12 @@ LogLevel g_printLevel = LogLevel::Info;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -42,9 +45,15 @@ void Write(LogLevel level, std::string_view message, std::string_view context) {
     }
     if (print) std::fprintf(stderr, "%s\n", line.Text().c_str());
 }
-void Log(std::string_view m, std::string_view c) { Write(LogLevel::Info, m, c); }
-void LogWarning(std::string_view m, std::string_view c) { Write(LogLevel::Warning, m, c); }
-void LogError(std::string_view m, std::string_view c) { Write(LogLevel::Error, m, c); }
+void Log(std::string_view m, std::string_view c) {
+    Write(LogLevel::Info, m, c);
+}
+void LogWarning(std::string_view m, std::string_view c) {
+    Write(LogLevel::Warning, m, c);
+}
+void LogError(std::string_view m, std::string_view c) {
+    Write(LogLevel::Error, m, c);
+}
 void SetPrintLevel(LogLevel level) {
     std::lock_guard lock(g_mutex);
     g_printLevel = level;
@@ -62,7 +71,9 @@ LogCapture::~LogCapture() {
     g_capture = previous_;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     std::lock_guard lock(g_mutex);

@@ -30,7 +30,7 @@ void SetPrintLevel(LogLevel level);
 // Collects every console line written while it lives; nests. Printing goes on unless
 // `silent` is set.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(bool silent = true);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -42,7 +42,7 @@ public:
     std::string Joined() const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     friend void Debug::Write(LogLevel, std::string_view, std::string_view);
     std::vector<LogLine> lines_;
     bool silent_;

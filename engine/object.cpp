@@ -8,9 +8,13 @@
 
 namespace engine {
 
-Object::Object() : anchor_(std::make_shared<Anchor>()) { anchor_->object = this; }
+Object::Object() : anchor_(std::make_shared<Anchor>()) {
+    anchor_->object = this;
+}
 
-Object::~Object() { anchor_->object = nullptr; }
+Object::~Object() {
+    anchor_->object = nullptr;
+}
 
 std::string Object::TypeName() const {
     const char* mangled = typeid(*this).name();

@@ -12,7 +12,7 @@
 namespace engine {
 
 class MissingReferenceException : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -24,7 +24,7 @@ struct Anchor {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -39,18 +39,18 @@ public:
 
     const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
 
-protected:
+  protected:
     bool destroying_ = false;
     friend class Runtime;
     friend class GameObject;
 
-private:
+  private:
     std::shared_ptr<Anchor> anchor_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT
     Ref(T* p) {             // NOLINT: a live object converts to a handle
@@ -77,7 +77,7 @@ public:
     bool operator==(std::nullptr_t) const { return !alive(); }
     bool operator==(const T* p) const { return get() == p; }
 
-private:
+  private:
     T& checked() const {
         if (!anchor_) throw MissingReferenceException("missing reference: the field was never set");
         if (!anchor_->object)

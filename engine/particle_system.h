@@ -19,18 +19,18 @@ struct Particle {
 };
 
 class ParticleSystem : public Component {
-public:
+  public:
     // Settings, set by scene builders.
-    float duration = 1;       // seconds of emission per play
+    float duration = 1;  // seconds of emission per play
     bool looping = false;
     bool playOnAwake = false;
-    float rate = 20;          // particles per second while emitting
-    int burst = 0;            // particles thrown at once when play starts
+    float rate = 20;  // particles per second while emitting
+    int burst = 0;    // particles thrown at once when play starts
     float lifetime = 1;
     float speed = 2;
-    float spreadDegrees = 60; // around straight up (or `direction`)
+    float spreadDegrees = 60;  // around straight up (or `direction`)
     float directionDegrees = 90;
-    float gravity = 4;        // units per second squared, downwards
+    float gravity = 4;  // units per second squared, downwards
     float size = 0.12f;
     Color startColor = Color::white();
     Color endColor = Color(1, 1, 1, 0);
@@ -49,7 +49,7 @@ public:
     void Update() override;
     void OnDisable() override { Stop(true); }
 
-private:
+  private:
     void Emit(int count);
     std::vector<Particle> particles_;
     bool emitting_ = false;

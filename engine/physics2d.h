@@ -53,7 +53,7 @@ struct RaycastHit2D {
 // first), then the later-created collider first. A mask selects layers by bit
 // (1 << GameObject::layer).
 class Physics2D {
-public:
+  public:
     static constexpr int AllLayers = ~0;
 
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = AllLayers);
@@ -75,7 +75,7 @@ public:
     // Render sorting order of an object; the renderer module installs it. Returns 0 until then.
     static std::function<int(const GameObject&)> sortingOrderOf;
 
-private:
+  private:
     // Registered colliders in the mask that pass `test`, topmost first.
     template <class Test>
     static std::vector<Collider2D*> Select(int layerMask, Test&& test);
@@ -84,7 +84,7 @@ private:
 // The runtime's registry of colliders and its trigger pass, reached through
 // Runtime::Current().Subsystem<Physics2DWorld>().
 class Physics2DWorld : public RuntimeSubsystem {
-public:
+  public:
     explicit Physics2DWorld(Runtime& runtime);
     ~Physics2DWorld() override;
     Physics2DWorld(const Physics2DWorld&) = delete;
@@ -104,7 +104,7 @@ public:
     // Pairs currently overlapping (as of the last pass).
     int contactCount() const { return static_cast<int>(contacts_.size()); }
 
-private:
+  private:
     struct Contact {
         unsigned long long key;  // both serials, lower first
         Collider2D* a;

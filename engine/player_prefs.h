@@ -10,7 +10,7 @@
 namespace engine {
 
 class PlayerPrefsStore {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     // Loads `file` if it exists. A corrupt or unreadable file is kept beside it as
@@ -32,7 +32,7 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     void Set(const std::string& key, Value value);
     void Load();
 
@@ -43,7 +43,7 @@ private:
 
 // The game's view of the current runtime's store.
 class PlayerPrefs {
-public:
+  public:
     static int GetInt(const std::string& key, int fallback = 0);
     static float GetFloat(const std::string& key, float fallback = 0);
     static std::string GetString(const std::string& key, const std::string& fallback = "");

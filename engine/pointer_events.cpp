@@ -67,7 +67,8 @@ void PointerEvents::ContinuePress(Vector2 screen) {
         data_.dragging = true;
         DeliverToEnabledComponents(target, [this](Component& c) { c.OnBeginDrag(data_); });
     }
-    if (data_.dragging) DeliverToEnabledComponents(target, [this](Component& c) { c.OnDrag(data_); });
+    if (data_.dragging)
+        DeliverToEnabledComponents(target, [this](Component& c) { c.OnDrag(data_); });
     DeliverToEnabledComponents(target, [](Component& c) { c.OnMouseDrag(); });
 }
 
@@ -81,7 +82,8 @@ void PointerEvents::EndPress(Vector2 screen) {
         data_.clickCount = 1;
         DeliverToEnabledComponents(target, [this](Component& c) { c.OnPointerClick(data_); });
     }
-    if (data_.dragging) DeliverToEnabledComponents(target, [this](Component& c) { c.OnEndDrag(data_); });
+    if (data_.dragging)
+        DeliverToEnabledComponents(target, [this](Component& c) { c.OnEndDrag(data_); });
     data_.dragging = false;
 }
 

@@ -60,7 +60,7 @@ void DeliverToEnabledComponents(const Ref<GameObject>& target, F&& call) {
 // Runs right after input is sampled, before any Update, so an object's Update in the same
 // frame already sees the effect of its OnPointerDown.
 class PointerEvents : public RuntimeSubsystem {
-public:
+  public:
     explicit PointerEvents(Runtime& runtime);
 
     float dragThreshold = 10.f;  // screen pixels
@@ -76,7 +76,7 @@ public:
     // One pass over this frame's input; the input phase calls it after sampling.
     void Process();
 
-private:
+  private:
     void BeginPress(Vector2 screen);
     void ContinuePress(Vector2 screen);
     void EndPress(Vector2 screen);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Random::InitState(unsigned seed) { Runtime::Current().random().seed(seed); }
+void Random::InitState(unsigned seed) {
+    Runtime::Current().random().seed(seed);
+}
 
 float Random::value() {
     return std::uniform_real_distribution<float>(0.f, 1.f)(Runtime::Current().random());

@@ -4,11 +4,11 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(unsigned seed);
-    static float value();                    // [0, 1]
-    static float Range(float min, float max); // [min, max]
-    static int Range(int min, int max);       // [min, max)
+    static float value();                      // [0, 1]
+    static float Range(float min, float max);  // [min, max]
+    static int Range(int min, int max);        // [min, max)
 };
 
 }  // namespace engine

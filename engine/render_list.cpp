@@ -42,18 +42,19 @@ RenderList CollectRenderList(Runtime& runtime) {
                 if (!c->enabled()) continue;
                 if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) {
                     if (!sr->sprite) continue;
-                    RenderList::Item item{sr->sortingOrder, go->transform()->position().z,
-                                          sequence++, false, {}, {}};
+                    RenderList::Item item{
+                        sr->sortingOrder, go->transform()->position().z, sequence++, false, {}, {}};
                     Affine2D m = DrawnTransform(go->transformRef());
                     if (sr->flipX || sr->flipY)
-                        m = m * Affine2D{sr->flipX ? -1.f : 1.f, 0, 0, sr->flipY ? -1.f : 1.f, 0, 0};
+                        m = m *
+                            Affine2D{sr->flipX ? -1.f : 1.f, 0, 0, sr->flipY ? -1.f : 1.f, 0, 0};
                     item.sprite = {&sr->sprite->Tessellate(), m, sr->color, sr->sortingOrder,
                                    item.z};
                     list.world.push_back(std::move(item));
                 } else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) {
                     if (ps->particles().empty()) continue;
-                    RenderList::Item item{ps->sortingOrder, go->transform()->position().z,
-                                          sequence++, true, {}, {}};
+                    RenderList::Item item{
+                        ps->sortingOrder, go->transform()->position().z, sequence++, true, {}, {}};
                     const Mesh* mesh = ps->sprite ? &ps->sprite->Tessellate() : nullptr;
                     for (const auto& p : ps->particles()) {
                         float t = p.lifetime > 0 ? p.age / p.lifetime : 1;

@@ -22,7 +22,9 @@ bool Coroutine::IsRunning() const {
     return s && !s->finished;
 }
 
-RoutineState::~RoutineState() { DestroyFrames(); }
+RoutineState::~RoutineState() {
+    DestroyFrames();
+}
 
 void RoutineState::DestroyFrames() {
     while (!stack.empty()) {

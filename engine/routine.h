@@ -30,7 +30,7 @@ struct WaitRequest {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitRequest wait;
         std::coroutine_handle<promise_type> child;  // a nested routine to run first
@@ -66,7 +66,7 @@ public:
     void await_suspend(Handle parent) noexcept { parent.promise().child = Release(); }
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -74,14 +74,14 @@ struct RoutineState;  // the scheduler's record of a running routine
 
 // Handle to a started routine.
 class Coroutine {
-public:
+  public:
     Coroutine() = default;
     explicit Coroutine(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
     bool IsRunning() const;
     explicit operator bool() const { return IsRunning(); }
     const std::weak_ptr<RoutineState>& state() const { return state_; }
 
-private:
+  private:
     std::weak_ptr<RoutineState> state_;
 };
 
@@ -92,11 +92,21 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter Wait(float seconds) { return {{WaitKind::Seconds, seconds, {}}}; }
-inline WaitAwaiter WaitRealtime(float seconds) { return {{WaitKind::Realtime, seconds, {}}}; }
-inline WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0, {}}}; }
-inline WaitAwaiter FixedStep() { return {{WaitKind::FixedStep, 0, {}}}; }
-inline WaitAwaiter EndOfFrame() { return {{WaitKind::EndOfFrame, 0, {}}}; }
+inline WaitAwaiter Wait(float seconds) {
+    return {{WaitKind::Seconds, seconds, {}}};
+}
+inline WaitAwaiter WaitRealtime(float seconds) {
+    return {{WaitKind::Realtime, seconds, {}}};
+}
+inline WaitAwaiter NextFrame() {
+    return {{WaitKind::NextFrame, 0, {}}};
+}
+inline WaitAwaiter FixedStep() {
+    return {{WaitKind::FixedStep, 0, {}}};
+}
+inline WaitAwaiter EndOfFrame() {
+    return {{WaitKind::EndOfFrame, 0, {}}};
+}
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {{WaitKind::Until, 0, std::move(condition)}};
 }

@@ -25,7 +25,7 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
 
 // The default backend: draws nothing, remembers what it was asked.
 class RecordingBackend : public Backend {
-public:
+  public:
     void OpenURL(const std::string&) override {}
     const char* Name() const override { return "recording"; }
 };
@@ -101,7 +101,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-bool Runtime::HasCurrent() { return g_current != nullptr; }
+bool Runtime::HasCurrent() {
+    return g_current != nullptr;
+}
 
 bool Runtime::Guard(const Object* context, const std::function<void()>& f) {
     // The type name is only worked out when something went wrong: this runs for every
@@ -336,8 +338,8 @@ void Runtime::OnParentChanged(GameObject& go) {
         VisitTree(go, [&](GameObject& g) { tree.push_back(&g); });
         for (GameObject* g : tree) {
             auto& from = g->scene_->objects_;
-            auto it = std::find_if(from.begin(), from.end(),
-                                   [g](const auto& p) { return p.get() == g; });
+            auto it =
+                std::find_if(from.begin(), from.end(), [g](const auto& p) { return p.get() == g; });
             if (it == from.end()) continue;
             target->objects_.push_back(std::move(*it));
             from.erase(it);
@@ -402,8 +404,7 @@ void Runtime::Deactivate(GameObject& go) {
 void Runtime::ScheduleDestroy(Object& target, float delay) {
     if (target.IsDestroying()) return;
     if (auto* t = dynamic_cast<Transform*>(&target)) {
-        Debug::LogError("a Transform cannot be destroyed; destroy its object instead",
-                        t->name());
+        Debug::LogError("a Transform cannot be destroyed; destroy its object instead", t->name());
         return;
     }
     if (delay <= 0) MarkDestroying(target);
@@ -624,9 +625,15 @@ void Runtime::RunRoutines(WaitKind phase) {
             due = w.kind == WaitKind::EndOfFrame && r->stampPhase != phaseStamp_;
         } else if (r->stampFrame < time_.frameCount) {
             switch (w.kind) {
-                case WaitKind::NextFrame: due = true; break;
-                case WaitKind::Seconds: due = time_.time + eps >= r->wakeAt; break;
-                case WaitKind::Realtime: due = time_.unscaledTime + eps >= r->wakeAt; break;
+                case WaitKind::NextFrame:
+                    due = true;
+                    break;
+                case WaitKind::Seconds:
+                    due = time_.time + eps >= r->wakeAt;
+                    break;
+                case WaitKind::Realtime:
+                    due = time_.unscaledTime + eps >= r->wakeAt;
+                    break;
                 case WaitKind::Until:
                 case WaitKind::While: {
                     bool value = false;
@@ -637,7 +644,8 @@ void Runtime::RunRoutines(WaitKind phase) {
                     due = w.kind == WaitKind::Until ? value : !value;
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
         if (due) Resume(r);
@@ -647,8 +655,8 @@ void Runtime::RunRoutines(WaitKind phase) {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Runtime::AddInvoke(Component& owner, std::string name, std::function<void()> call,
-                        float delay, float repeat) {
+void Runtime::AddInvoke(Component& owner, std::string name, std::function<void()> call, float delay,
+                        float repeat) {
     auto rec = std::make_unique<InvokeRecord>();
     rec->owner = owner.anchor();
     rec->ownerComponent = &owner;

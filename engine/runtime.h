@@ -36,19 +36,19 @@ struct RoutineState;
 // event system...). Created on first use by Runtime::Subsystem<T>(); a module that needs
 // frame hooks registers them in its constructor.
 class RuntimeSubsystem {
-public:
+  public:
     virtual ~RuntimeSubsystem() = default;
 };
 
 struct RuntimeOptions {
-    std::filesystem::path dataPath;      // empty: a fresh temporary folder (tests)
+    std::filesystem::path dataPath;  // empty: a fresh temporary folder (tests)
     unsigned seed = 12345;
-    std::unique_ptr<Backend> backend;    // empty: headless
-    float frameTime = 1.f / 60;          // used by Step()
+    std::unique_ptr<Backend> backend;  // empty: headless
+    float frameTime = 1.f / 60;        // used by Step()
 };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -130,7 +130,7 @@ public:
     Ref<GameObject> FindObject(const std::string& name, const std::string* tag) const;
     std::vector<Scene*> LoadedScenes() const;
 
-private:
+  private:
     struct InvokeRecord;
     struct SceneEntry {
         std::string name;

@@ -34,8 +34,12 @@ std::vector<Ref<GameObject>> Scene::RootObjects() const {
     return out;
 }
 
-void SceneManager::LoadScene(const std::string& name) { Runtime::Current().RequestSceneLoad(name); }
-void SceneManager::LoadScene(int buildIndex) { Runtime::Current().RequestSceneLoad(buildIndex); }
+void SceneManager::LoadScene(const std::string& name) {
+    Runtime::Current().RequestSceneLoad(name);
+}
+void SceneManager::LoadScene(int buildIndex) {
+    Runtime::Current().RequestSceneLoad(buildIndex);
+}
 
 SceneInfo SceneManager::GetActiveScene() {
     Scene* s = Runtime::Current().activeScene();
@@ -68,7 +72,9 @@ ObjectBuilder& ObjectBuilder::Rotation(float zDegrees) {
     object_->transform()->SetLocalEulerAngles({0, 0, zDegrees});
     return *this;
 }
-ObjectBuilder& ObjectBuilder::Scale(float uniform) { return Scale(uniform, uniform, uniform); }
+ObjectBuilder& ObjectBuilder::Scale(float uniform) {
+    return Scale(uniform, uniform, uniform);
+}
 ObjectBuilder& ObjectBuilder::Scale(float x, float y, float z) {
     object_->transform()->SetLocalScale({x, y, z});
     return *this;

@@ -14,7 +14,7 @@ namespace engine {
 class ObjectBuilder;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
@@ -27,7 +27,7 @@ public:
     std::vector<Ref<GameObject>> RootObjects() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
-private:
+  private:
     friend class Runtime;
     std::string name_;
     int buildIndex_;
@@ -43,7 +43,7 @@ struct SceneInfo {
 using SceneBuilder = std::function<void(Scene&)>;
 
 class SceneManager {
-public:
+  public:
     // Asks for `name` (letter case ignored) to replace the current scene at the end of the frame.
     static void LoadScene(const std::string& name);
     static void LoadScene(int buildIndex);
@@ -59,11 +59,11 @@ public:
 // Fluent helper for scene builders:
 //   auto pump = scene.Spawn("PetrolPump").At(4.2f, -0.8f).Scale(1.2f);
 class ObjectBuilder {
-public:
+  public:
     explicit ObjectBuilder(Ref<GameObject> object) : object_(std::move(object)) {}
-    ObjectBuilder& At(float x, float y, float z = 0);           // local position
-    ObjectBuilder& AtWorld(float x, float y, float z = 0);      // world position
-    ObjectBuilder& Rotation(float zDegrees);                    // local z rotation
+    ObjectBuilder& At(float x, float y, float z = 0);       // local position
+    ObjectBuilder& AtWorld(float x, float y, float z = 0);  // world position
+    ObjectBuilder& Rotation(float zDegrees);                // local z rotation
     ObjectBuilder& Scale(float uniform);
     ObjectBuilder& Scale(float x, float y, float z = 1);
     ObjectBuilder& Tag(const std::string& tag);
@@ -82,10 +82,10 @@ public:
     }
     Ref<GameObject> object() const { return object_; }
     Ref<Transform> transform() const { return object_->transform(); }
-    operator Ref<GameObject>() const { return object_; }  // NOLINT
+    operator Ref<GameObject>() const { return object_; }              // NOLINT
     operator Ref<Transform>() const { return object_->transform(); }  // NOLINT
 
-private:
+  private:
     Ref<GameObject> object_;
 };
 

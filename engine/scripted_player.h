@@ -44,7 +44,7 @@ struct ScriptTarget {
 };
 
 class ScriptedPlayer {
-public:
+  public:
     explicit ScriptedPlayer(Runtime& runtime);
 
     // Press, one frame, release, one frame.
@@ -82,7 +82,7 @@ public:
     // way; this exercises the touch side).
     bool useTouch = false;
 
-private:
+  private:
     bool Fail(std::string message);
     void Push(RawPointerEvent::Kind kind, Vector2 screen);
     int FramesFor(float seconds) const;

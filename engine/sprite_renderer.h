@@ -9,7 +9,7 @@
 namespace engine {
 
 class SpriteRenderer : public Component {
-public:
+  public:
     const Sprite* sprite = nullptr;
     Color color = Color::white();
     int sortingOrder = 0;

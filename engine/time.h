@@ -5,11 +5,11 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0;             // scaled seconds since start
-    double unscaledTime = 0;     // real seconds since start
-    double fixedTime = 0;        // scaled seconds of the fixed steps run so far
-    float deltaTime = 0;         // scaled seconds of this frame
-    float unscaledDeltaTime = 0; // real seconds of this frame
+    double time = 0;              // scaled seconds since start
+    double unscaledTime = 0;      // real seconds since start
+    double fixedTime = 0;         // scaled seconds of the fixed steps run so far
+    float deltaTime = 0;          // scaled seconds of this frame
+    float unscaledDeltaTime = 0;  // real seconds of this frame
     float timeScale = 1;
     int frameCount = 0;
     long long fixedStepCount = 0;
@@ -18,9 +18,9 @@ struct TimeState {
 };
 
 class Time {
-public:
-    static constexpr float fixedDeltaTime = 0.02f;     // 50 physics steps a second
-    static constexpr float maximumDeltaTime = 1.f / 3; // a long stall counts as this much
+  public:
+    static constexpr float fixedDeltaTime = 0.02f;      // 50 physics steps a second
+    static constexpr float maximumDeltaTime = 1.f / 3;  // a long stall counts as this much
     static constexpr int maxFixedStepsPerFrame = 17;
 
     static float time();

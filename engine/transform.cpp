@@ -10,8 +10,8 @@
 namespace engine {
 
 Affine2D Affine2D::operator*(const Affine2D& o) const {
-    return {a * o.a + c * o.b,         b * o.a + d * o.b,         a * o.c + c * o.d,
-            b * o.c + d * o.d,         a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine2D Affine2D::Inverse() const {
@@ -140,8 +140,8 @@ void Transform::SetParent(Ref<Transform> newParent, bool worldPositionStays) {
 
 Ref<Transform> Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        Debug::LogError("child index " + std::to_string(index) + " is out of range for '" +
-                            name() + "' with " + std::to_string(childCount()) + " children",
+        Debug::LogError("child index " + std::to_string(index) + " is out of range for '" + name() +
+                            "' with " + std::to_string(childCount()) + " children",
                         "Transform");
         return nullptr;
     }
@@ -182,8 +182,12 @@ void Transform::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_)

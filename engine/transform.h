@@ -22,7 +22,7 @@ struct Affine2D {
 };
 
 class Transform : public Component {
-public:
+  public:
     // Local values, relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
@@ -60,7 +60,7 @@ public:
     bool IsChildOf(const Transform& other) const;
     const std::vector<Transform*>& children() const { return children_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     friend class Scene;

@@ -21,10 +21,18 @@ Tweener FadeTween(Ref<T> target, float endAlpha, float duration) {
 }
 }  // namespace
 
-Tweener DOColor(Ref<SpriteRenderer> t, Color end, float d) { return ColorTween(t, end, d); }
-Tweener DOFade(Ref<SpriteRenderer> t, float a, float d) { return FadeTween(t, a, d); }
-Tweener DOColor(Ref<Graphic> t, Color end, float d) { return ColorTween(t, end, d); }
-Tweener DOFade(Ref<Graphic> t, float a, float d) { return FadeTween(t, a, d); }
+Tweener DOColor(Ref<SpriteRenderer> t, Color end, float d) {
+    return ColorTween(t, end, d);
+}
+Tweener DOFade(Ref<SpriteRenderer> t, float a, float d) {
+    return FadeTween(t, a, d);
+}
+Tweener DOColor(Ref<Graphic> t, Color end, float d) {
+    return ColorTween(t, end, d);
+}
+Tweener DOFade(Ref<Graphic> t, float a, float d) {
+    return FadeTween(t, a, d);
+}
 
 Tweener DOOrthoSize(Ref<Camera> target, float endValue, float duration) {
     if (!target) return {};

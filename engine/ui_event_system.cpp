@@ -1,11 +1,10 @@
 #include "engine/ui_event_system.h"
 
-#include "engine/pointer_events.h"
-
 #include <vector>
 
 #include "engine/camera.h"
 #include "engine/input.h"
+#include "engine/pointer_events.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_event.h"
 #include "engine/ui_graphic.h"
@@ -165,7 +164,8 @@ void EventSystem::ContinuePress(Vector2 screen) {
         }
         DeliverToEnabledComponents(dragTarget_, [this](Component& c) { c.OnBeginDrag(data_); });
     }
-    if (data_.dragging) DeliverToEnabledComponents(dragTarget_, [this](Component& c) { c.OnDrag(data_); });
+    if (data_.dragging)
+        DeliverToEnabledComponents(dragTarget_, [this](Component& c) { c.OnDrag(data_); });
 }
 
 void EventSystem::EndPress(Vector2 screen) {
@@ -178,7 +178,8 @@ void EventSystem::EndPress(Vector2 screen) {
         data_.clickCount = 1;
         DeliverToEnabledComponents(press, [this](Component& c) { c.OnPointerClick(data_); });
     }
-    if (data_.dragging) DeliverToEnabledComponents(dragTarget_, [this](Component& c) { c.OnEndDrag(data_); });
+    if (data_.dragging)
+        DeliverToEnabledComponents(dragTarget_, [this](Component& c) { c.OnEndDrag(data_); });
     data_.dragging = false;
     pressTarget_ = dragTarget_ = nullptr;
 }
@@ -187,7 +188,8 @@ void EventSystem::Cancel() {
     if (!pressing_) return;
     pressing_ = false;
     DeliverToEnabledComponents(pressTarget_, [this](Component& c) { c.OnPointerUp(data_); });
-    if (data_.dragging) DeliverToEnabledComponents(dragTarget_, [this](Component& c) { c.OnEndDrag(data_); });
+    if (data_.dragging)
+        DeliverToEnabledComponents(dragTarget_, [this](Component& c) { c.OnEndDrag(data_); });
     data_.dragging = false;
     pressTarget_ = dragTarget_ = nullptr;
 }

@@ -1,12 +1,11 @@
 #include "backends/sdl/draw.h"
 
-#include "backends/sdl/triangle_batch.h"
-
 #include <SDL.h>
 
 #include <cmath>
 #include <string>
 
+#include "backends/sdl/triangle_batch.h"
 #include "engine/log.h"
 
 namespace backends::sdl {

@@ -1,7 +1,6 @@
 #include "game/ads/ad_network_base.h"
 
 #include "game/ads/ads_manager.h"
-
 #include "services/analytics/analytics_services.h"
 
 AdNetworkBase::~AdNetworkBase() = default;
@@ -18,4 +17,6 @@ void AdNetworkBase::ShareConsentWithAdjust(bool isEurArea, bool isPersonalized) 
     services::AnalyticsServices::Current()->adjust().TrackThirdPartySharing(sharing);
 }
 
-AdsManager& adnetwork::Manager() { return *AdsManager::Instance; }
+AdsManager& adnetwork::Manager() {
+    return *AdsManager::Instance;
+}

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/log.h"
-#include "game/core/firebase_manager.h"
 #include "game/core/analytics_guard.h"
+#include "game/core/firebase_manager.h"
 #include "services/analytics/analytics_services.h"
 
 std::string AnalyticsManager::PlacementName = "none";

@@ -20,4 +20,6 @@ const std::shared_ptr<const sound::ClipLibrary>& GameClipLibrary() {
     return library;
 }
 
-void RegisterGameClips(engine::AudioSystem& audio) { RegisterClipLibrary(audio, GameClipLibrary()); }
+void RegisterGameClips(engine::AudioSystem& audio) {
+    RegisterClipLibrary(audio, GameClipLibrary());
+}

@@ -2,4 +2,6 @@
 
 #include "game/core/singleton_lifetime.h"
 
-void EventManager::Awake() { ClaimSingleton(Instance, this); }
+void EventManager::Awake() {
+    ClaimSingleton(Instance, this);
+}

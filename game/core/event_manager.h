@@ -9,7 +9,7 @@
 #include "game/core/my_tool.h"
 
 class EventManager : public engine::Component {
-public:
+  public:
     using floatEvent = GameEvent<float>;
     using RewardEvent = GameEvent<int32_t>;
     using ItemAssemble = GameEvent<engine::Vector3>;

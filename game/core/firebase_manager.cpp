@@ -44,8 +44,8 @@ void FirebaseManager::UpdateConsentStatus() {
     Guarded([](services::FirebaseAnalytics& f) {
         // The consent controller's isPersonalized answer, read where it keeps it.
         const bool isPersonalized = engine::PlayerPrefs::GetInt("UMP_isPersonalized", 1) == 1;
-        const auto status =
-            isPersonalized ? services::FirebaseConsentStatus::Granted : services::FirebaseConsentStatus::Denied;
+        const auto status = isPersonalized ? services::FirebaseConsentStatus::Granted
+                                           : services::FirebaseConsentStatus::Denied;
         f.SetConsent({{ConsentType::AdStorage, status},
                       {ConsentType::AnalyticsStorage, status},
                       {ConsentType::AdUserData, status},

@@ -66,7 +66,8 @@ void SimulatedFirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
                 CallArgs().Flag("enabled", enabled).Json());
 }
 
-void SimulatedFirebaseAnalytics::SetConsent(const std::map<ConsentType, FirebaseConsentStatus>& consent) {
+void SimulatedFirebaseAnalytics::SetConsent(
+    const std::map<ConsentType, FirebaseConsentStatus>& consent) {
     CallArgs values;
     for (const auto& [type, status] : consent)
         values.Text(ConsentTypeName(type), FirebaseConsentStatusName(status));

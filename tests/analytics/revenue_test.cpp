@@ -100,7 +100,8 @@ class BrokenFirebase final : public services::FirebaseAnalytics {
         Fail();
     }
     void SetAnalyticsCollectionEnabled(bool) override { Fail(); }
-    void SetConsent(const std::map<services::ConsentType, services::FirebaseConsentStatus>&) override {
+    void SetConsent(
+        const std::map<services::ConsentType, services::FirebaseConsentStatus>&) override {
         Fail();
     }
 

@@ -150,7 +150,8 @@ float MeanLoudness(const fs::path& rawFloats) {
     float v = 0;
     while (in.read(reinterpret_cast<char*>(&v), sizeof v)) samples.push_back(std::fabs(v));
     if (samples.empty()) return 0;
-    return std::accumulate(samples.begin(), samples.end(), 0.f) / static_cast<float>(samples.size());
+    return std::accumulate(samples.begin(), samples.end(), 0.f) /
+           static_cast<float>(samples.size());
 }
 
 TEST_F(CommandTest, UnderAVirtualDisplayTheRealWindowIsPhotographedAndTheEngineHeard) {
@@ -177,8 +178,8 @@ TEST_F(CommandTest, TheAdTestSceneShowsThreeRewardedVideosFromAScript) {
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "services.json")
         << R"({"fullScreen": {"closeCountdownMs": 500, "rewardedDurationMs": 1000, "autoCloseMs": 1500}})";
-    std::string script =
-        Quoted((fs::path(BRICKLANE_SOURCE_ROOT) / "tests/ads_scene/three_rewarded.script").string());
+    std::string script = Quoted(
+        (fs::path(BRICKLANE_SOURCE_ROOT) / "tests/ads_scene/three_rewarded.script").string());
     Outcome o = Run("--headless --scene TestAds --script " + script);
     ASSERT_EQ(o.status, 0) << o.errors;
     EXPECT_NE(o.errors.find("Reward Count : 3"), std::string::npos) << o.errors;
@@ -187,9 +188,9 @@ TEST_F(CommandTest, TheAdTestSceneShowsThreeRewardedVideosFromAScript) {
     std::ifstream log(dir / "data" / "logs" / "monetization.log");
     std::string text((std::istreambuf_iterator<char>(log)), {});
     size_t at = 0;
-    for (const char* line : {"Initializing Ads v3.0.0", "Consent is gathered with status",
-                             "Applying Consent Settings.", "Initializing Applovin...",
-                             "Initializing Admob..."}) {
+    for (const char* line :
+         {"Initializing Ads v3.0.0", "Consent is gathered with status",
+          "Applying Consent Settings.", "Initializing Applovin...", "Initializing Admob..."}) {
         size_t found = text.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " in order in\n" << text;
         at = found;

@@ -33,14 +33,14 @@ TEST(Lifecycle, LoadedSceneAwakesAndEnablesEverythingBeforeAnyStart) {
     });
     rt.LoadSceneImmediate("Yard");
     rt.Step(2);
-    Journal expected = {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake", "C.OnEnable",
-                        "A.Start", "B.Start", "C.Start"};
+    Journal expected = {"A.Awake",    "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake",
+                        "C.OnEnable", "A.Start",    "B.Start", "C.Start"};
     ASSERT_GE(j.size(), expected.size());
     EXPECT_EQ(Journal(j.begin(), j.begin() + 9), expected);
     // Start once, then Update and LateUpdate every frame.
-    EXPECT_EQ(Of(j, "A"), (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update",
-                                                      "LateUpdate", "FixedUpdate", "Update",
-                                                      "LateUpdate"}));
+    EXPECT_EQ(Of(j, "A"),
+              (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate",
+                                        "FixedUpdate", "Update", "LateUpdate"}));
 }
 
 TEST(Lifecycle, StartRunsOnceBeforeTheFirstUpdateEvenWhenAddedMidFrame) {
@@ -95,8 +95,8 @@ TEST(Lifecycle, ObjectCreatedInactiveAwakesWhenFirstActivated) {
     EXPECT_TRUE(j.empty());
     go->SetActive(true);
     rt.Step(1);
-    EXPECT_EQ(Of(j, "S"), (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update",
-                                                      "LateUpdate"}));
+    EXPECT_EQ(Of(j, "S"),
+              (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate"}));
 }
 
 TEST(Lifecycle, DisabledComponentGetsNoPerFrameCalls) {
@@ -129,7 +129,7 @@ TEST(Lifecycle, DisabledBeforeFirstFrameStartsWhenEnabled) {
 
 namespace {
 class Thrower : public Component {
-public:
+  public:
     int updates = 0;
     void Update() override {
         ++updates;
@@ -137,7 +137,7 @@ public:
     }
 };
 class Counter : public Component {
-public:
+  public:
     int updates = 0;
     void Update() override { ++updates; }
 };

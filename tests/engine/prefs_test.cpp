@@ -97,9 +97,9 @@ TEST(Application, OnlyWebAndStoreAddressesAreOpened) {
     LogCapture log;
     Runtime rt;
     int refused = 0;
-    for (const char* url : {"https://example.org/privacy", "market://details?id=x",
-                            "file:///etc/passwd", "javascript:alert(1)", "; rm -rf ~",
-                            "http://ok\n--flag"}) {
+    for (const char* url :
+         {"https://example.org/privacy", "market://details?id=x", "file:///etc/passwd",
+          "javascript:alert(1)", "; rm -rf ~", "http://ok\n--flag"}) {
         int before = log.Count("refused");
         Application::OpenURL(url);
         refused += log.Count("refused") - before;

@@ -14,7 +14,7 @@ using Journal = std::vector<std::string>;
 // Journal and label are taken at construction (from Next()), because a component added at
 // run time gets Awake and OnEnable inside AddComponent.
 class Recorder : public engine::Component {
-public:
+  public:
     static void Next(Journal* j, std::string l) {
         nextJournal = j;
         nextLabel = std::move(l);
@@ -38,7 +38,7 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* what) {
         if (journal) journal->push_back(label + "." + what);
     }

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 // Records the frame and time at which each step of its routines ran.
 class Scripted : public Component {
-public:
+  public:
     std::vector<std::string> marks;
     bool flag = false;
 
@@ -70,12 +70,13 @@ public:
     }
 };
 
-Ref<Scripted> Make() { return GameObject::Create("Crane")->AddComponent<Scripted>(); }
+Ref<Scripted> Make() {
+    return GameObject::Create("Crane")->AddComponent<Scripted>();
+}
 
 int CountOf(const std::vector<std::string>& marks, const std::string& prefix) {
-    return static_cast<int>(std::count_if(marks.begin(), marks.end(), [&](const auto& m) {
-        return m.rfind(prefix + "@", 0) == 0;
-    }));
+    return static_cast<int>(std::count_if(
+        marks.begin(), marks.end(), [&](const auto& m) { return m.rfind(prefix + "@", 0) == 0; }));
 }
 }  // namespace
 
@@ -187,9 +188,11 @@ TEST(Routines, AnExceptionEndsOnlyThatRoutine) {
 
 namespace {
 class Timed : public Component {
-public:
+  public:
     int requests = 0, calls = 0;
-    Timed() { RegisterMethod("RequestInterstitial", [this] { ++requests; }); }
+    Timed() {
+        RegisterMethod("RequestInterstitial", [this] { ++requests; });
+    }
 };
 }  // namespace
 

@@ -1,16 +1,17 @@
+#include "engine/scene.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
-#include "engine/scene.h"
 
 using namespace engine;
 
 namespace {
 // Keeps one instance across scene loads, as the game's persistent managers do.
 class Keeper : public Component {
-public:
+  public:
     static Keeper* instance;
     void Awake() override {
         if (instance) {
@@ -27,7 +28,7 @@ public:
 Keeper* Keeper::instance = nullptr;
 
 class Loader : public Component {
-public:
+  public:
     std::string target;
     void Update() override {
         if (!target.empty()) SceneManager::LoadScene(target);

@@ -1,14 +1,15 @@
+#include "engine/time.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
 #include "engine/runtime.h"
-#include "engine/time.h"
 
 using namespace engine;
 
 namespace {
 class StepCounter : public Component {
-public:
+  public:
     int fixed = 0;
     float fixedDelta = 0;
     void FixedUpdate() override {

@@ -1,8 +1,9 @@
+#include "engine/tween_shortcuts.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
 #include "engine/runtime.h"
-#include "engine/tween_shortcuts.h"
 
 using namespace engine;
 

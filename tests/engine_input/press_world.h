@@ -17,7 +17,7 @@ namespace inputtest {
 using Journal = std::vector<std::string>;
 
 class PressRecorder : public engine::Component {
-public:
+  public:
     Journal* journal = nullptr;
     std::function<void()> onDown;
 
@@ -37,7 +37,7 @@ public:
         Note("TriggerEnter " + other.name());
     }
 
-private:
+  private:
     void Note(const std::string& what) {
         if (journal) journal->push_back(name() + "." + what);
     }

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"release now", "line 1: expected release"}));
 
 class ScriptedPlay : public testing::Test {
-protected:
+  protected:
     Runtime rt;
     Journal j;
     ScriptedPlayer player{rt};
@@ -126,7 +126,7 @@ TEST_F(ScriptedPlay, WaitUntilCountsGameTimeAndSaysWhatItWaitedFor) {
 
 // Counts the game time the left button (or touch 0) is held.
 class HoldMeter : public Component {
-public:
+  public:
     float held = 0;
     int backReleases = 0;
     void Update() override {
@@ -165,7 +165,7 @@ TEST_F(ScriptedPlay, ScreenshotsGoThroughTheCallback) {
 
 // Follows the finger while pressed, the way the game's drag handlers do.
 class FollowFinger : public Component {
-public:
+  public:
     void OnMouseDrag() override {
         Vector3 p = Camera::main()->ScreenToWorldPoint(Input::mousePosition());
         transform()->SetPosition({p.x, p.y, 0});

@@ -18,7 +18,7 @@ namespace physicstest {
 using Journal = std::vector<std::string>;
 
 class Listener : public engine::Component {
-public:
+  public:
     Journal heard;
     std::function<void(engine::Collider2D&)> onEnter, onStay, onExit;
 
@@ -26,7 +26,7 @@ public:
     void OnTriggerStay2D(engine::Collider2D& other) override { Note("Stay", other, onStay); }
     void OnTriggerExit2D(engine::Collider2D& other) override { Note("Exit", other, onExit); }
 
-private:
+  private:
     void Note(const char* what, engine::Collider2D& other,
               const std::function<void(engine::Collider2D&)>& then) {
         heard.push_back(std::string(what) + ":" + other.name());
@@ -35,7 +35,7 @@ private:
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     engine::Runtime rt;
 
     // Frames of exactly one fixed step each, so every frame runs one trigger pass.

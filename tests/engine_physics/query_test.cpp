@@ -19,7 +19,7 @@ std::string NameOf(const Collider2D* c) {
 
 // Sorting orders by object name, standing in for the renderers.
 class PhysicsQueryTest : public PhysicsTest {
-protected:
+  protected:
     std::map<std::string, int> sortingOrders;
     void SetUp() override {
         Physics2D::sortingOrderOf = [this](const GameObject& go) {

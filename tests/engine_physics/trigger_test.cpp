@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, TriggerPairs,
 
 // The part-over-slot snap: a counter reset on enable and on exit, counted down on every stay.
 class TenStepSnap : public Component {
-public:
+  public:
     int count = 10;
     std::vector<long long> snappedAt;
     void OnEnable() override { count = 10; }
