@@ -179,7 +179,7 @@ TEST_F(CommandTest, TheAdTestSceneShowsThreeRewardedVideosFromAScript) {
     std::ofstream(dir / "data" / "services.json")
         << R"({"fullScreen": {"closeCountdownMs": 500, "rewardedDurationMs": 1000, "autoCloseMs": 1500}})";
     std::string script = Quoted(
-        (fs::path(BRICKLANE_SOURCE_ROOT) / "tests/ads_scene/three_rewarded.script").string());
+        (fs::path(BRICKLANE_SOURCE_ROOT) / "tests/game/ads/scene/three_rewarded.script").string());
     Outcome o = Run("--headless --scene TestAds --script " + script);
     ASSERT_EQ(o.status, 0) << o.errors;
     EXPECT_NE(o.errors.find("Reward Count : 3"), std::string::npos) << o.errors;

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "tests/engine/core/recorder.h"
+
+using namespace engine;
+using enginetest::Journal;
+using enginetest::Of;
+using enginetest::Recorder;
+
+namespace {
+Ref<Recorder> AddRecorder(Ref<GameObject> go, Journal& j, const std::string& label) {
+    Recorder::Next(&j, label);
+    return go->AddComponent<Recorder>();
+}
+}  // namespace
+
+TEST(Lifecycle, LoadedSceneAwakesAndEnablesEverythingBeforeAnyStart) {
+    Journal j;
+    Recorder::Next(&j, "");
+    Runtime rt;
+    // A builder sets fields after adding; Awake comes only once the scene is built.
+    rt.RegisterScene("Yard", [](Scene& s) {
+        s.Spawn("A").Add<Recorder>()->label = "A";
+        auto b = s.Spawn("B");
+        b.Add<Recorder>()->label = "B";
+        s.Spawn("C", b).Add<Recorder>()->label = "C";
+    });
+    rt.LoadSceneImmediate("Yard");
+    rt.Step(2);
+    Journal expected = {"A.Awake",    "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake",
+                        "C.OnEnable", "A.Start",    "B.Start", "C.Start"};
+    ASSERT_GE(j.size(), expected.size());
+    EXPECT_EQ(Journal(j.begin(), j.begin() + 9), expected);
+    // Start once, then Update and LateUpdate every frame.
+    EXPECT_EQ(Of(j, "A"),
+              (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate",
+                                        "FixedUpdate", "Update", "LateUpdate"}));
+}
+
+TEST(Lifecycle, StartRunsOnceBeforeTheFirstUpdateEvenWhenAddedMidFrame) {
+    Journal j;
+    Runtime rt;
+    auto host = GameObject::Create("Host");
+    auto rec = AddRecorder(host, j, "H");
+    rec->onUpdate = [&] {
+        if (!GameObject::Find("Late")) AddRecorder(GameObject::Create("Late"), j, "L");
+    };
+    rt.Step(3);
+    auto late = Of(j, "L");
+    ASSERT_GE(late.size(), 4u);
+    EXPECT_EQ(late[0], "Awake");
+    EXPECT_EQ(late[1], "OnEnable");
+    EXPECT_EQ(late[2], "Start");
+    EXPECT_EQ(std::count(late.begin(), late.end(), "Start"), 1);
+}
+
+TEST(Lifecycle, ActivationRunsDownTheHierarchy) {
+    Journal j;
+    Runtime rt;
+    auto parent = GameObject::Create("Parent");
+    auto child = GameObject::Create("Child", parent->transform());
+    AddRecorder(parent, j, "P");
+    AddRecorder(child, j, "C");
+    rt.Step(1);
+    j.clear();
+
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(j, (Journal{"P.OnDisable", "C.OnDisable"}));
+    rt.Step(1);
+    EXPECT_EQ(j.size(), 2u) << "inactive objects get no callbacks";
+
+    j.clear();
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(j, (Journal{"P.OnEnable"})) << "a child switched off itself stays off";
+    child->SetActive(true);
+    EXPECT_EQ(j, (Journal{"P.OnEnable", "C.OnEnable"}));
+}
+
+TEST(Lifecycle, ObjectCreatedInactiveAwakesWhenFirstActivated) {
+    Journal j;
+    Runtime rt;
+    auto go = GameObject::Create("Sleeper");
+    go->SetActive(false);
+    AddRecorder(go, j, "S");
+    rt.Step(2);
+    EXPECT_TRUE(j.empty());
+    go->SetActive(true);
+    rt.Step(1);
+    EXPECT_EQ(Of(j, "S"),
+              (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate"}));
+}
+
+TEST(Lifecycle, DisabledComponentGetsNoPerFrameCalls) {
+    Journal j;
+    Runtime rt;
+    auto rec = AddRecorder(GameObject::Create("Go"), j, "R");
+    rt.Step(1);
+    rec->SetEnabled(false);
+    j.clear();
+    rt.Step(5);
+    EXPECT_EQ(j, (Journal{})) << "OnDisable already ran at SetEnabled";
+    rec->SetEnabled(true);
+    rt.Step(1);
+    EXPECT_EQ(j.front(), "R.OnEnable");
+    EXPECT_EQ(std::count(j.begin(), j.end(), "R.Start"), 0);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "R.Update"), 1);
+}
+
+TEST(Lifecycle, DisabledBeforeFirstFrameStartsWhenEnabled) {
+    Journal j;
+    Runtime rt;
+    auto rec = AddRecorder(GameObject::Create("Go"), j, "R");
+    rec->SetEnabled(false);
+    rt.Step(2);
+    EXPECT_EQ(Of(j, "R"), (std::vector<std::string>{"Awake", "OnEnable", "OnDisable"}));
+    rec->SetEnabled(true);
+    rt.Step(1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "R.Start"), 1);
+}
+
+namespace {
+class Thrower : public Component {
+  public:
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        throw std::runtime_error("the crane cable snapped");
+    }
+};
+class Counter : public Component {
+  public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+}  // namespace
+
+TEST(Lifecycle, ExceptionInOneComponentIsLoggedAndTheNextStillRuns) {
+    LogCapture log;
+    Runtime rt;
+    auto thrower = GameObject::Create("Crane")->AddComponent<Thrower>();
+    auto counter = GameObject::Create("Truck")->AddComponent<Counter>();
+    rt.Step(3);
+    EXPECT_EQ(thrower->updates, 3);
+    EXPECT_EQ(counter->updates, 3);
+    EXPECT_EQ(log.Count("Thrower: the crane cable snapped"), 3);
+}
