@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "art/rig.h"
+
 #include "art/palette.h"
 #include "engine/sprite.h"
 
@@ -15,6 +17,9 @@ using engine::Vector2;
 void AddMachines(std::vector<Sprite>& out);
 void AddScenery(std::vector<Sprite>& out);
 void AddWidgets(std::vector<Sprite>& out);
+
+// The rigs of each family of machines, in the gallery's order.
+void AddClassicRigs(std::vector<Rig>& out);
 
 // A smooth curve through `points` (Catmull-Rom), `perSegment` points per span.
 std::vector<Vector2> Smooth(const std::vector<Vector2>& points, int perSegment = 6);

@@ -465,3 +465,30 @@ engine::Vector2 NozzleTip() {
 }
 
 }  // namespace art
+
+namespace art::detail {
+
+void AddClassicRigs(std::vector<Rig>& out) {
+    auto parts = [](const auto& array) { return std::vector<Part>(array.begin(), array.end()); };
+    out.push_back({"DumpTruck",
+                   parts(dump_truck::Parts),
+                   {{"driving", {}}, {"tipping", {{"Body", dump_truck::TippedAngle}}}},
+                   {}});
+    out.push_back(
+        {"DrillCrane",
+         parts(drill_crane::Parts),
+         {{"driving",
+           {{"LowerArm", drill_crane::RestLowerArm}, {"UpperArm", drill_crane::RestUpperArm}}},
+          {"drilling", {{"LowerArm", 7}, {"UpperArm", 54.91f}}}},
+         {}});
+    out.push_back(
+        {"WheelLoader",
+         parts(wheel_loader::Parts),
+         {{"scooping", {{"Arm", wheel_loader::ArmDown}, {"Bucket", -wheel_loader::ArmDown}}},
+          {"lifting", {{"Arm", wheel_loader::ArmUp}, {"Bucket", 35}}}},
+         {}});
+    out.push_back(
+        {"FuelPump", parts(fuel_pump::Parts), {}, {{"NozzleTip", "Nozzle", NozzleTip()}}});
+}
+
+}  // namespace art::detail

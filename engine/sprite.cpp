@@ -431,9 +431,10 @@ Sprite& Sprite::Rotate(float degrees, Vector2 pivot) {
     return *this;
 }
 
-Sprite& Sprite::Append(const Sprite& other, Vector2 offset, float degrees) {
+Sprite& Sprite::Append(const Sprite& other, Vector2 offset, float degrees, Vector2 scale) {
     for (Shape s : other.shapes_) {
-        for (Vector2& p : s.points) p = RotateAbout(p, {}, degrees) + offset;
+        for (Vector2& p : s.points)
+            p = RotateAbout({p.x * scale.x, p.y * scale.y}, {}, degrees) + offset;
         shapes_.push_back(std::move(s));
     }
     Invalidate();

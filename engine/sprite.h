@@ -65,9 +65,10 @@ class Sprite {
     Sprite& Rotate(float degrees);  // about the shape's bounding-box centre
     Sprite& Rotate(float degrees, Vector2 pivot);
 
-    // Copies every shape of `other`, rotated about its own pivot then moved by `offset`, so
-    // whole machines can be drawn from their parts (icons, the gallery).
-    Sprite& Append(const Sprite& other, Vector2 offset = {}, float degrees = 0);
+    // Copies every shape of `other`, scaled and rotated about its own pivot then moved by
+    // `offset`, so whole machines can be drawn from their parts (icons, the gallery).
+    Sprite& Append(const Sprite& other, Vector2 offset = {}, float degrees = 0,
+                   Vector2 scale = {1, 1});
 
     const Mesh& Tessellate() const;
     Rect bounds() const;  // of the tessellated drawing, outlines included

@@ -5,16 +5,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "art/art.h"
-#include "art/layouts.h"
 #include "art/palette.h"
+#include "art/rig.h"
 #include "backends/sdl/draw.h"
 #include "backends/sdl/png.h"
 #include "backends/sdl/text.h"
@@ -37,46 +35,6 @@ constexpr int kSceneH = 360;
 constexpr int kLabelH = 36;
 constexpr int kMargin = 14;
 
-struct Pose {
-    std::string_view role;
-    float degrees;
-};
-
-// Builds the whole machine as one drawing: each part placed under its parent, rotated by
-// its pose angle, in sorting order.
-template <size_t N>
-Sprite Assemble(const char* name, const std::array<art::Part, N>& parts,
-                std::vector<Pose> poses = {}) {
-    struct Placed {
-        Vector2 pos;
-        float degrees;
-    };
-    auto angleOf = [&](std::string_view role) {
-        for (const Pose& p : poses)
-            if (p.role == role) return p.degrees;
-        return 0.f;
-    };
-    std::function<Placed(const art::Part&)> place = [&](const art::Part& part) -> Placed {
-        Placed parent{{0, 0}, 0};
-        for (const art::Part& q : parts)
-            if (!part.parent.empty() && q.role == part.parent) parent = place(q);
-        float r = parent.degrees * engine::Mathf::Deg2Rad;
-        Vector2 o = part.offset;
-        Vector2 pos = parent.pos + Vector2{o.x * std::cos(r) - o.y * std::sin(r),
-                                           o.x * std::sin(r) + o.y * std::cos(r)};
-        return {pos, parent.degrees + angleOf(part.role)};
-    };
-    std::vector<art::Part> sorted(parts.begin(), parts.end());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const art::Part& a, const art::Part& b) { return a.order < b.order; });
-    Sprite whole(name);
-    for (const art::Part& part : sorted) {
-        Placed at = place(part);
-        whole.Append(art::Get(part.sprite), at.pos, at.degrees);
-    }
-    return whole;
-}
-
 // A camera's view of a work scene (10 units tall), to see the pieces together.
 std::vector<std::pair<Sprite, Vector2>> SceneObjects() {
     std::vector<std::pair<Sprite, Vector2>> objects{
@@ -84,10 +42,11 @@ std::vector<std::pair<Sprite, Vector2>> SceneObjects() {
         {art::Cloud(), {4.2f, 3.3f}},  {art::Hills(), {0, -0.2f}},   {art::Ground(), {0, -4.0f}},
         {art::Tree(), {-8.2f, -0.7f}}, {art::Rock(), {7.6f, -2.3f}},
     };
-    objects.emplace_back(Assemble("truck", art::dump_truck::Parts), Vector2{-4.2f, -1.85f});
-    objects.emplace_back(
-        Assemble("crane", art::drill_crane::Parts, {{"LowerArm", 7}, {"UpperArm", 54.91f}}),
-        Vector2{2.5f, -1.85f});
+    const art::Rig* truck = art::FindRig("DumpTruck");
+    const art::Rig* crane = art::FindRig("DrillCrane");
+    if (truck) objects.emplace_back(art::Assemble(*truck), Vector2{-4.2f, -1.85f});
+    if (crane && crane->poses.size() > 1)
+        objects.emplace_back(art::Assemble(*crane, &crane->poses[1]), Vector2{2.5f, -1.85f});
     return objects;
 }
 
@@ -178,26 +137,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     using namespace art;
+    // Every machine in every pose it has (at rest when it has none).
     std::vector<std::pair<Sprite, std::string>> machines;
-    machines.emplace_back(Assemble("DumpTruck", dump_truck::Parts), "dump truck");
-    machines.emplace_back(
-        Assemble("DumpTruckTipped", dump_truck::Parts, {{"Body", dump_truck::TippedAngle}}),
-        "dump truck, tipping");
-    machines.emplace_back(Assemble("DrillCrane", drill_crane::Parts,
-                                   {{"LowerArm", drill_crane::RestLowerArm},
-                                    {"UpperArm", drill_crane::RestUpperArm}}),
-                          "drill crane, driving");
-    machines.emplace_back(
-        Assemble("DrillCraneWorking", drill_crane::Parts, {{"LowerArm", 7}, {"UpperArm", 54.91f}}),
-        "drill crane, drilling");
-    machines.emplace_back(
-        Assemble("WheelLoader", wheel_loader::Parts,
-                 {{"Arm", wheel_loader::ArmDown}, {"Bucket", -wheel_loader::ArmDown}}),
-        "wheel loader, scooping");
-    machines.emplace_back(Assemble("WheelLoaderUp", wheel_loader::Parts,
-                                   {{"Arm", wheel_loader::ArmUp}, {"Bucket", 35}}),
-                          "wheel loader, lifting");
-    machines.emplace_back(Assemble("FuelPump", fuel_pump::Parts), "fuel pump");
+    for (const Rig& rig : AllRigs()) {
+        if (rig.poses.empty()) machines.emplace_back(Assemble(rig), std::string(rig.name));
+        for (const Pose& pose : rig.poses)
+            machines.emplace_back(Assemble(rig, &pose),
+                                  std::string(rig.name) + ", " + std::string(pose.name));
+    }
     Sprite gaugeWithNeedle("Gauge");
     gaugeWithNeedle.Append(FuelGauge()).Append(GaugeNeedle(), {}, 35);
     machines.emplace_back(gaugeWithNeedle, "gauge + needle");
