@@ -1,9 +1,11 @@
 #include "app/game_setup.h"
 
 #include "app/scene_registry.h"
+#include "art/art.h"
 #include "engine/audio.h"
 #include "engine/game_object.h"
 #include "engine/physics2d.h"
+#include "engine/sprite_catalog.h"
 #include "engine/sprite_renderer.h"
 #include "game/core/clip_setup.h"
 #include "game/core/run_reset.h"
@@ -41,6 +43,7 @@ void SetUpRuntime(engine::Runtime& runtime) {
     });
     services::SimOverlay::Install();
     RegisterGameClips(runtime.Subsystem<engine::AudioSystem>());
+    runtime.Subsystem<engine::SpriteCatalog>().SetLookup(art::Lookup);
     engine::Physics2D::sortingOrderOf = SortingOrderOf;
     RegisterAllScenes(runtime);
 }

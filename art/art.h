@@ -19,6 +19,8 @@ namespace art {
 
 // nullptr (and one console line) when no sprite has that name.
 const engine::Sprite* Find(std::string_view name);
+// nullptr, quietly, when no sprite has that name (the scene kit reports it itself).
+const engine::Sprite* Lookup(std::string_view name);
 // Every sprite name, in the gallery's order.
 const std::vector<std::string>& AllNames();
 // Find() that never fails: an unknown name gives an empty sprite.

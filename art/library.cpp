@@ -29,10 +29,14 @@ const Library& TheLibrary() {
 
 }  // namespace
 
-const engine::Sprite* Find(std::string_view name) {
+const engine::Sprite* Lookup(std::string_view name) {
     const Library& lib = TheLibrary();
     auto it = lib.byName.find(name);
-    if (it != lib.byName.end()) return it->second;
+    return it != lib.byName.end() ? it->second : nullptr;
+}
+
+const engine::Sprite* Find(std::string_view name) {
+    if (const engine::Sprite* s = Lookup(name)) return s;
     engine::Debug::LogWarning("no sprite named \"" + std::string(name) + "\"", "Art");
     return nullptr;
 }

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/scene_kit.h"
 #include "engine/game_object.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"

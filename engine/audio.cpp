@@ -23,9 +23,13 @@ void AudioSystem::RegisterClip(AudioClip clip) {
     clips_[key] = std::move(clip);
 }
 
-const AudioClip* AudioSystem::Clip(const std::string& name) const {
+const AudioClip* AudioSystem::FindClip(const std::string& name) const {
     auto it = clips_.find(name);
-    if (it != clips_.end()) return &it->second;
+    return it != clips_.end() ? &it->second : nullptr;
+}
+
+const AudioClip* AudioSystem::Clip(const std::string& name) const {
+    if (const AudioClip* clip = FindClip(name)) return clip;
     Debug::LogError("no audio clip named '" + name + "'", "AudioSystem");
     return nullptr;
 }

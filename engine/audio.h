@@ -79,6 +79,8 @@ class AudioSystem : public RuntimeSubsystem {
     void RegisterClip(AudioClip clip);
     // Clip by name; logs and returns nullptr when there is none.
     const AudioClip* Clip(const std::string& name) const;
+    // Clip by name; nullptr, quietly, when there is none.
+    const AudioClip* FindClip(const std::string& name) const;
     std::vector<std::string> ClipNames() const;
 
     void AttachOutput(AudioOutput* output);

@@ -47,4 +47,25 @@ void DontDestroyOnLoad(Ref<GameObject> target) {
     Runtime::Current().MarkDontDestroyOnLoad(*target);
 }
 
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (Transform* t = object.transformRef().parent().get(); t; t = t->parent().get())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+bool PathEndsWith(const GameObject& object, std::string_view path) {
+    const GameObject* o = &object;
+    while (!path.empty()) {
+        size_t slash = path.rfind('/');
+        std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!o || o->name() != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        Transform* parent = o->transformRef().parent().get();
+        o = parent ? parent->gameObject().get() : nullptr;
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -109,6 +110,13 @@ template <class T>
 Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_ ? gameObject_->GetComponentInChildren<T>(includeInactive) : nullptr;
 }
+
+// The object's path: its name after its parents' names from the root, joined by '/'
+// ("Hud/Home").
+std::string PathOf(const GameObject& object);
+// True when the object's path ends with `path` at a name boundary: "Home" and "Hud/Home"
+// both match "Canvas/Hud/Home".
+bool PathEndsWith(const GameObject& object, std::string_view path);
 
 // Destroys an object or a component at the end of the frame (or after `delay` seconds).
 void Destroy(Ref<Object> target, float delay = 0);

@@ -197,8 +197,7 @@ bool Runtime::LoadSceneImmediate(const std::string& name) {
     if (!pendingLoad_) return false;
     int index = *pendingLoad_;
     pendingLoad_.reset();
-    LoadSceneNow(index);
-    return true;
+    return LoadSceneNow(index);
 }
 
 Scene& Runtime::CreationScene() {
@@ -221,14 +220,31 @@ void Runtime::SceneLoadPhase() {
     LoadSceneNow(index);
 }
 
-void Runtime::LoadSceneNow(int index) {
-    if (active_) DestroySceneObjects(*active_);
+bool Runtime::LoadSceneNow(int index) {
     const SceneEntry& entry = sceneRegistry_[static_cast<size_t>(index)];
-    active_ = std::make_unique<Scene>(entry.name, index);
-    building_ = active_.get();
+    // Built beside the current scene, which stays until the new one is complete: a scene
+    // that cannot be built leaves the game where it was.
+    auto next = std::make_unique<Scene>(entry.name, index);
+    building_ = next.get();
     pendingAwake_.clear();
-    Guard("Scene " + entry.name, [&] { entry.builder(*active_); });
+    std::string failure;
+    try {
+        entry.builder(*next);
+        next->CheckUniquePaths();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "unknown error";
+    }
     building_ = nullptr;
+    if (!failure.empty()) {
+        Debug::LogError("scene \"" + entry.name + "\" not built: " + failure, "SceneManager");
+        pendingAwake_.clear();
+        DestroySceneObjects(*next);
+        return false;
+    }
+    if (active_) DestroySceneObjects(*active_);
+    active_ = std::move(next);
     // The builder has wired every reference; now the objects wake up, all before any Start.
     auto awaken = std::move(pendingAwake_);
     pendingAwake_.clear();
@@ -246,6 +262,7 @@ void Runtime::LoadSceneNow(int index) {
         if (l.bound && !l.owner->object) continue;
         Guard("SceneManager", [&] { l.f(info); });
     }
+    return true;
 }
 
 int Runtime::AddSceneLoadedListener(std::function<void(const SceneInfo&)> f, Component* owner) {
@@ -260,10 +277,13 @@ void Runtime::RemoveSceneLoadedListener(int id) {
 }
 
 Ref<GameObject> Runtime::FindObject(const std::string& name, const std::string* tag) const {
+    // "Hud/Home": an object named Home whose parents' names end with Hud.
+    bool path = !tag && name.find('/') != std::string::npos;
     for (Scene* s : LoadedScenes()) {
         for (const auto& o : s->objects()) {
             if (!o->activeInHierarchy() || o->IsDestroying()) continue;
-            if (tag ? o->tag == *tag : o->name() == name) return Ref<GameObject>(o.get());
+            if (tag ? o->tag == *tag : path ? PathEndsWith(*o, name) : o->name() == name)
+                return Ref<GameObject>(o.get());
         }
     }
     return nullptr;

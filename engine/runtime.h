@@ -62,7 +62,8 @@ class Runtime {
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
     std::vector<std::string> SceneNames() const;
-    // Loads a scene right now (start-up, tests). Returns false for an unknown name.
+    // Loads a scene right now (start-up, tests). Returns false for an unknown name or a scene
+    // whose builder failed (the current scene then stays).
     bool LoadSceneImmediate(const std::string& name);
     void RequestSceneLoad(const std::string& name);
     void RequestSceneLoad(int buildIndex);
@@ -162,7 +163,7 @@ class Runtime {
     void MarkDestroying(Object& target);
     void DestroyObjectTree(GameObject& go);
     void FreeGameObject(GameObject& go);
-    void LoadSceneNow(int index);
+    bool LoadSceneNow(int index);  // false: the scene could not be built
     void DestroySceneObjects(Scene& scene);
 
     RuntimeOptions options_;

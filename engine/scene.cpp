@@ -1,5 +1,7 @@
 #include "engine/scene.h"
 
+#include <map>
+
 #include "engine/runtime.h"
 
 namespace engine {
@@ -17,10 +19,6 @@ Ref<GameObject> Scene::CreateObject(const std::string& name, Ref<Transform> pare
     return Ref<GameObject>(go);
 }
 
-ObjectBuilder Scene::Spawn(const std::string& name, Ref<Transform> parent) {
-    return ObjectBuilder(CreateObject(name, parent));
-}
-
 Ref<GameObject> Scene::FindObject(const std::string& name) const {
     for (const auto& o : objects_)
         if (o->name() == name && !o->IsDestroying()) return Ref<GameObject>(o.get());
@@ -32,6 +30,18 @@ std::vector<Ref<GameObject>> Scene::RootObjects() const {
     for (const auto& o : objects_)
         if (!o->transform()->parent()) out.emplace_back(o.get());
     return out;
+}
+
+void Scene::CheckUniquePaths() const {
+    std::map<std::string, int> seen;
+    for (const auto& o : objects_) {
+        if (!o->activeInHierarchy() || o->IsDestroying()) continue;
+        std::string path = PathOf(*o);
+        if (++seen[path] == 2)
+            throw SceneBuildError("two active objects have the path \"" + path +
+                                  "\": name them after their fields (\"" + o->name() +
+                                  "0\", ...) or group them under named parents");
+    }
 }
 
 void SceneManager::LoadScene(const std::string& name) {
@@ -58,38 +68,6 @@ int SceneManager::AddSceneLoadedListener(std::function<void(const SceneInfo&)> l
 
 void SceneManager::RemoveSceneLoadedListener(int id) {
     Runtime::Current().RemoveSceneLoadedListener(id);
-}
-
-ObjectBuilder& ObjectBuilder::At(float x, float y, float z) {
-    object_->transform()->SetLocalPosition({x, y, z});
-    return *this;
-}
-ObjectBuilder& ObjectBuilder::AtWorld(float x, float y, float z) {
-    object_->transform()->SetPosition({x, y, z});
-    return *this;
-}
-ObjectBuilder& ObjectBuilder::Rotation(float zDegrees) {
-    object_->transform()->SetLocalEulerAngles({0, 0, zDegrees});
-    return *this;
-}
-ObjectBuilder& ObjectBuilder::Scale(float uniform) {
-    return Scale(uniform, uniform, uniform);
-}
-ObjectBuilder& ObjectBuilder::Scale(float x, float y, float z) {
-    object_->transform()->SetLocalScale({x, y, z});
-    return *this;
-}
-ObjectBuilder& ObjectBuilder::Tag(const std::string& tag) {
-    object_->tag = tag;
-    return *this;
-}
-ObjectBuilder& ObjectBuilder::Layer(int layer) {
-    object_->layer = layer;
-    return *this;
-}
-ObjectBuilder& ObjectBuilder::Active(bool active) {
-    object_->SetActive(active);
-    return *this;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,14 @@
 
 namespace engine {
 
-class ObjectBuilder;
+class ObjectBuilder;  // engine/scene_kit.h
+
+// Thrown by a scene builder that cannot build its scene; the runtime reports it and keeps
+// the scene it had.
+class SceneBuildError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 class Scene {
   public:
@@ -19,12 +27,15 @@ class Scene {
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
 
-    // Creates an active object (under `parent` when given) in this scene.
+    // Creates an active object (under `parent` when given) in this scene, to be built with
+    // the scene kit (engine/scene_kit.h).
     ObjectBuilder Spawn(const std::string& name, Ref<Transform> parent = nullptr);
     Ref<GameObject> CreateObject(const std::string& name, Ref<Transform> parent = nullptr);
     // The first object with this name, active or not; empty when there is none.
     Ref<GameObject> FindObject(const std::string& name) const;
     std::vector<Ref<GameObject>> RootObjects() const;
+    // Throws SceneBuildError when two active objects share a path (see PathOf).
+    void CheckUniquePaths() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
   private:
@@ -54,39 +65,6 @@ class SceneManager {
     static int AddSceneLoadedListener(std::function<void(const SceneInfo&)> listener,
                                       Component* owner = nullptr);
     static void RemoveSceneLoadedListener(int id);
-};
-
-// Fluent helper for scene builders:
-//   auto pump = scene.Spawn("PetrolPump").At(4.2f, -0.8f).Scale(1.2f);
-class ObjectBuilder {
-  public:
-    explicit ObjectBuilder(Ref<GameObject> object) : object_(std::move(object)) {}
-    ObjectBuilder& At(float x, float y, float z = 0);       // local position
-    ObjectBuilder& AtWorld(float x, float y, float z = 0);  // world position
-    ObjectBuilder& Rotation(float zDegrees);                // local z rotation
-    ObjectBuilder& Scale(float uniform);
-    ObjectBuilder& Scale(float x, float y, float z = 1);
-    ObjectBuilder& Tag(const std::string& tag);
-    ObjectBuilder& Layer(int layer);
-    ObjectBuilder& Active(bool active);
-    template <class T>
-    Ref<T> Add() {
-        return object_->AddComponent<T>();
-    }
-    // Adds a component and lets the builder set its fields in place.
-    template <class T, class F>
-    ObjectBuilder& With(F&& setup) {
-        auto c = object_->AddComponent<T>();
-        setup(*c);
-        return *this;
-    }
-    Ref<GameObject> object() const { return object_; }
-    Ref<Transform> transform() const { return object_->transform(); }
-    operator Ref<GameObject>() const { return object_; }              // NOLINT
-    operator Ref<Transform>() const { return object_->transform(); }  // NOLINT
-
-  private:
-    Ref<GameObject> object_;
 };
 
 }  // namespace engine

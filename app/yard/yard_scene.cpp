@@ -10,13 +10,9 @@
 #include "art/layouts.h"
 #include "art/palette.h"
 #include "engine/application.h"
-#include "engine/audio.h"
 #include "engine/camera.h"
-#include "engine/collider2d.h"
 #include "engine/input.h"
-#include "engine/runtime.h"
-#include "engine/sprite_renderer.h"
-#include "engine/ui.h"
+#include "engine/scene_kit.h"
 
 namespace app::yard {
 
@@ -24,18 +20,6 @@ using namespace engine;
 namespace palette = art::palette;
 
 namespace {
-
-// Sorting orders, back to front.
-constexpr int kSkyOrder = -100;
-constexpr int kSunOrder = -95;
-constexpr int kCloudOrder = -90;
-constexpr int kHillOrder = -80;
-constexpr int kTreeOrder = -30;
-constexpr int kGroundOrder = -20;
-constexpr int kPropOrder = -10;
-constexpr int kDustOrder = 5;
-constexpr int kTruckOrder = 10;
-constexpr int kConfettiOrder = 40;
 
 constexpr float kTruckY = -1.85f;  // wheels on the track along the grass
 constexpr float kGroundY = -4.0f;
@@ -47,24 +31,6 @@ class QuitOnBack : public Component {
         if (Input::GetKeyDown(KeyCode::Escape)) Application::Quit();
     }
 };
-
-Ref<SpriteRenderer> Paint(GameObject& go, const Sprite& sprite, int order) {
-    auto sr = go.AddComponent<SpriteRenderer>();
-    sr->sprite = &sprite;
-    sr->sortingOrder = order;
-    return sr;
-}
-
-const AudioClip* ClipNamed(const char* name) {
-    return Runtime::Current().Subsystem<AudioSystem>().Clip(name);
-}
-
-Ref<AudioSource> Sound(Scene& scene, const char* objectName, const char* clip,
-                       Ref<Transform> parent) {
-    auto source = scene.Spawn(objectName, parent).Add<AudioSource>();
-    source->clip = ClipNamed(clip);
-    return source;
-}
 
 // The follower is made before every Parallax, so each frame the camera moves first and the
 // backdrop follows it in the same frame.
@@ -78,63 +44,67 @@ Ref<CameraFollow> SpawnCamera(Scene& scene) {
     return follow;
 }
 
+// Scenery nothing refers to is numbered: "Cloud0", "Cloud1"...
+std::string Numbered(const char* name, int i) {
+    return name + std::to_string(i);
+}
+
 void Backdrop(Scene& scene, Ref<Transform> camera) {
-    auto fixedToScreen = [&](const char* name, const Sprite& sprite, float x, float y, int order) {
-        auto go = scene.Spawn(name).At(x, y);
-        Paint(*go.object(), sprite, order);
-        auto p = go.Add<Parallax>();
+    auto fixedToScreen = [&](const std::string& name, const Sprite& sprite, float x, float y,
+                             SortingLayer layer, int step) {
+        auto p = scene.Spawn(name).At(x, y).Sprite(sprite, layer, step).Add<Parallax>();
         p->cameraTransform = camera;
         p->factor = 1;
         return p;
     };
-    fixedToScreen("Sky", art::Sky(), 0, 2.0f, kSkyOrder);
-    fixedToScreen("Sun", art::Sun(), -3.6f, 3.55f, kSunOrder);
+    fixedToScreen("Sky", art::Sky(), 0, 2.0f, SortingLayer::Sky, 0);
+    fixedToScreen("Sun", art::Sun(), -3.6f, 3.55f, SortingLayer::FarScenery, 0);
     const float clouds[][2] = {{-3.0f, 3.9f}, {4.5f, 3.2f}, {11.5f, 4.1f}};
-    for (const auto& c : clouds) {
-        auto p = fixedToScreen("Cloud", art::Cloud(), c[0], c[1], kCloudOrder);
+    for (int i = 0; i < 3; ++i) {
+        auto p = fixedToScreen(Numbered("Cloud", i), art::Cloud(), clouds[i][0], clouds[i][1],
+                               SortingLayer::FarScenery, 1);
         p->factor = 0.9f;
         p->drift = 0.25f;
         p->wrapWidth = 30;
     }
-    for (int i = -1; i <= 1; ++i) {
-        auto hills = scene.Spawn("Hills").At(static_cast<float>(i) * art::kStripWidth + 10, -0.55f);
-        Paint(*hills.object(), art::Hills(), kHillOrder);
-        auto p = hills.Add<Parallax>();
+    for (int i = 0; i < 3; ++i) {
+        auto p = scene.Spawn(Numbered("Hills", i))
+                     .At(static_cast<float>(i - 1) * art::kStripWidth + 10, -0.55f)
+                     .Sprite(art::Hills(), SortingLayer::Hills)
+                     .Add<Parallax>();
         p->cameraTransform = camera;
         p->factor = 0.5f;
     }
 }
 
 void Track(Scene& scene) {
-    for (int i = -1; i <= 1; ++i) {
-        auto ground =
-            scene.Spawn("Ground").At(static_cast<float>(i) * art::kStripWidth + 20, kGroundY);
-        Paint(*ground.object(), art::Ground(), kGroundOrder);
-    }
+    for (int i = 0; i < 3; ++i)
+        scene.Spawn(Numbered("Ground", i))
+            .At(static_cast<float>(i - 1) * art::kStripWidth + 20, kGroundY)
+            .Sprite(art::Ground(), SortingLayer::Ground);
     const float trees[][2] = {{-5.5f, 1.0f}, {5.0f, 0.85f}, {13.0f, 1.1f},
                               {24.0f, 0.9f}, {31.0f, 1.0f}, {44.0f, 0.95f}};
-    for (const auto& t : trees) {
-        auto tree = scene.Spawn("Tree").At(t[0], -0.7f).Scale(t[1]);
-        Paint(*tree.object(), art::Tree(), kTreeOrder);
-    }
+    for (int i = 0; i < 6; ++i)
+        scene.Spawn(Numbered("Tree", i))
+            .At(trees[i][0], -0.7f)
+            .Scale(trees[i][1])
+            .Sprite(art::Tree(), SortingLayer::Trees);
     const float rocks[][2] = {{9.0f, 0.45f}, {19.5f, 0.6f}, {28.0f, 0.4f}};
-    for (const auto& r : rocks) {
-        auto rock = scene.Spawn("Rock").At(r[0], -2.35f).Scale(r[1]);
-        Paint(*rock.object(), art::Rock(), kPropOrder);
-    }
+    for (int i = 0; i < 3; ++i)
+        scene.Spawn(Numbered("Rock", i))
+            .At(rocks[i][0], -2.35f)
+            .Scale(rocks[i][1])
+            .Sprite(art::Rock(), SortingLayer::Props);
 }
 
 Ref<YardTruck> SpawnTruck(Scene& scene) {
-    auto root = scene.Spawn("Truck").At(kTrackStart, kTruckY);
+    auto root = scene.Spawn("Truck").At(kTrackStart, kTruckY).Box({5.4f, 2.8f}, {-0.2f, 0.3f});
     auto truck = root.Add<YardTruck>();
     truck->trackStart = kTrackStart;
     truck->trackEnd = kTrackEnd;
-    auto hit = root.Add<BoxCollider2D>();
-    hit->size = {5.4f, 2.8f};
-    hit->offset = {-0.2f, 0.3f};
 
     // Body, chassis and cabin ride on one frame that bobs; the wheels stay on the track.
-    auto frame = scene.Spawn("Frame", root.transform());
+    auto frame = root.Child("Frame");
     auto animator = frame.Add<Animator>();
     animator->BindBool("running", {MotionKind::Bob, 0.012f, 0.11f, 0});
     animator->BindBool("moving", {MotionKind::Bob, 0.05f, 0.32f, 0});
@@ -144,14 +114,15 @@ Ref<YardTruck> SpawnTruck(Scene& scene) {
 
     for (const art::Part& part : art::dump_truck::Parts) {
         bool wheel = part.sprite == std::string_view("Wheel");
-        Ref<Transform> parent = wheel ? root.transform() : frame.transform();
-        auto piece = scene.Spawn(std::string(part.role), parent).At(part.offset.x, part.offset.y);
-        Paint(*piece.object(), art::Get(part.sprite), kTruckOrder + part.order);
-        if (part.role == art::dump_truck::RearWheel.role) truck->RearWheel = piece.transform();
-        if (part.role == art::dump_truck::FrontWheel.role) truck->FrontWheel = piece.transform();
+        auto piece = (wheel ? root : frame)
+                         .Child(std::string(part.role))
+                         .At(part.offset.x, part.offset.y)
+                         .Sprite(part.sprite, SortingLayer::VehicleBody, part.order);
+        if (part.role == art::dump_truck::RearWheel.role) truck->RearWheel = piece;
+        if (part.role == art::dump_truck::FrontWheel.role) truck->FrontWheel = piece;
     }
 
-    auto dust = scene.Spawn("Dust", root.transform()).At(-2.3f, -1.0f).Add<ParticleSystem>();
+    auto dust = root.Child("Dust").At(-2.3f, -1.0f).Add<ParticleSystem>();
     dust->looping = true;
     dust->rate = 16;
     dust->lifetime = 0.9f;
@@ -162,26 +133,29 @@ Ref<YardTruck> SpawnTruck(Scene& scene) {
     dust->size = 0.2f;
     dust->startColor = Color::Hex(0xe2c49a, 0.8f);
     dust->endColor = Color::Hex(0xe2c49a, 0);
-    dust->sortingOrder = kDustOrder;
+    dust->sortingOrder = SortingLayer::Effects + 0;
     truck->Dust = dust;
 
-    truck->IdleSound = Sound(scene, "IdleSound", "TruckIdle", root.transform());
-    truck->StartSound = Sound(scene, "StartSound", "TruckStartMove", root.transform());
-    truck->MoveSound = Sound(scene, "MoveSound", "TruckMove", root.transform());
+    truck->IdleSound = root.Child("IdleSound").Sound("TruckIdle").Get<AudioSource>();
+    truck->StartSound = root.Child("StartSound").Sound("TruckStartMove").Get<AudioSource>();
+    truck->MoveSound = root.Child("MoveSound").Sound("TruckMove").Get<AudioSource>();
     return truck;
 }
 
 void Finish(Scene& scene, YardTruck& truck) {
-    auto finish = scene.Spawn("Finish").At(kTrackEnd + 3.4f, -2.55f);
-    Paint(*finish.object(), FinishFlag(), kPropOrder);
+    auto finish = scene.Spawn("Finish")
+                      .At(kTrackEnd + 3.4f, -2.55f)
+                      .Sprite(FinishFlag(), SortingLayer::Props);
     auto wave = finish.Add<Animator>();
     wave->BindBool("wave", {MotionKind::Tilt, 2.5f, 1.6f, 0});
     wave->SetBool("wave", true);
-    truck.Jingle = Sound(scene, "Jingle", "WorkingCompleteSound", finish.transform());
+    truck.Jingle = finish.Child("Jingle").Sound("WorkingCompleteSound").Get<AudioSource>();
 
     const Color colours[] = {palette::Red, palette::Yellow, palette::Blue, palette::Green};
-    for (const Color& c : colours) {
-        auto ps = scene.Spawn("Confetti").At(kTrackEnd + 1.0f, 1.2f).Add<ParticleSystem>();
+    for (int i = 0; i < 4; ++i) {
+        const Color& c = colours[i];
+        auto ps =
+            scene.Spawn(Numbered("Confetti", i)).At(kTrackEnd + 1.0f, 1.2f).Add<ParticleSystem>();
         ps->burst = 24;
         ps->duration = 0.15f;
         ps->rate = 40;
@@ -193,33 +167,17 @@ void Finish(Scene& scene, YardTruck& truck) {
         ps->startColor = c;
         ps->endColor = Color(c.r, c.g, c.b, 0.7f);  // bright until they are gone
         ps->sprite = &ConfettiPiece();
-        ps->sortingOrder = kConfettiOrder;
+        ps->sortingOrder = SortingLayer::Effects + 2;
         truck.Confetti.push_back(ps);
     }
 }
 
 // ---- the screen's controls ----------------------------------------------------------------
 
-Ref<GameObject> UIObject(Scene& scene, const char* name, Ref<Transform> parent, Vector2 anchor,
-                         Vector2 position, Vector2 size) {
-    auto go = scene.Spawn(name, parent).object();
-    auto rect = RectTransform::Of(*go);
-    rect->SetAnchors(anchor, anchor);
-    rect->sizeDelta = size;
-    go->transformRef().SetLocalPosition({position.x, position.y, 0});
-    return go;
-}
-
 // Height `h`, width as the sprite's proportions say.
 Vector2 SizeFor(const Sprite& sprite, float h) {
     Rect b = sprite.bounds();
     return {b.height > 0 ? h * b.width / b.height : h, h};
-}
-
-Ref<Image> Picture(GameObject& go, const Sprite& sprite) {
-    auto image = go.AddComponent<Image>();
-    image->sprite = &sprite;
-    return image;
 }
 
 // A drive button that cannot move the truck any further (backward at the start, forward at
@@ -236,23 +194,20 @@ class EndStopLook : public Component {
     }
 };
 
-void DriveButton(Scene& scene, Ref<Transform> canvas, const char* name, const Sprite& sprite,
-                 Vector2 anchor, Vector2 position, int direction, Ref<YardTruck> truck) {
-    auto go = UIObject(scene, name, canvas, anchor, position, SizeFor(sprite, 150));
-    Picture(*go, sprite);
-    auto button = go->AddComponent<Button>();
-    button->colors.pressedColor = Color(0.85f, 0.85f, 0.85f, 1);
-    auto trigger = go->AddComponent<EventTrigger>();
-    trigger->AddListener(EventTriggerType::PointerDown, [truck, direction](PointerEventData&) {
-        if (truck) truck->Press(direction);
+// Hold to drive: the truck moves while a finger is down on the arrow.
+void DriveButton(ObjectBuilder canvas, const char* name, const Sprite& sprite, Vector2 anchor,
+                 Vector2 position, int direction, Ref<YardTruck> truck) {
+    auto button = canvas.Child(name)
+                      .Anchor(anchor, position, SizeFor(sprite, 150))
+                      .Image(sprite)
+                      .Press([truck, direction] { truck->Press(direction); },
+                             [truck, direction] { truck->Release(direction); });
+    button.Get<Button>()->colors.pressedColor = Color(0.85f, 0.85f, 0.85f, 1);
+    if (direction > 0) button.Add<DriveHint>()->truck = truck;
+    button.With<EndStopLook>([&](EndStopLook& look) {
+        look.truck = truck;
+        look.direction = direction;
     });
-    trigger->AddListener(EventTriggerType::PointerUp, [truck, direction](PointerEventData&) {
-        if (truck) truck->Release(direction);
-    });
-    if (direction > 0) go->AddComponent<DriveHint>()->truck = truck;
-    auto look = go->AddComponent<EndStopLook>();
-    look->truck = truck;
-    look->direction = direction;
 }
 
 // Frame with its fill; the fill shows how far the truck has come.
@@ -265,63 +220,56 @@ class ProgressFollower : public Component {
     }
 };
 
-void ProgressBar(Scene& scene, Ref<Transform> canvas, Ref<YardTruck> truck) {
-    auto frame = UIObject(scene, "Progress", canvas, {0.5f, 1}, {0, -62},
-                          SizeFor(art::ProgressBarFrame(), 46));
-    Picture(*frame, art::ProgressBarFrame())->raycastTarget = false;
+void ProgressBar(ObjectBuilder canvas, Ref<YardTruck> truck) {
+    auto frame = canvas.Child("Progress")
+                     .Anchor({0.5f, 1}, {0, -62}, SizeFor(art::ProgressBarFrame(), 46))
+                     .Image(art::ProgressBarFrame())
+                     .NoRaycast();
     Rect inner = art::ProgressFillRect();
-    auto fillObject = scene.Spawn("ProgressFill", frame->transform()).object();
-    auto rect = RectTransform::Of(*fillObject);
-    rect->SetAnchors({inner.x, inner.y}, {inner.x + inner.width, inner.y + inner.height});
-    rect->sizeDelta = {0, 0};
-    auto fill = Picture(*fillObject, art::ProgressBarFill());
-    fill->raycastTarget = false;
+    auto fill = frame.Child("ProgressFill")
+                    .Anchors({inner.x, inner.y}, {inner.x + inner.width, inner.y + inner.height})
+                    .Image(art::ProgressBarFill())
+                    .NoRaycast()
+                    .Get<Image>();
     fill->SetFillAmount(0);
-    auto follower = frame->AddComponent<ProgressFollower>();
-    follower->truck = truck;
-    follower->fill = fill;
-}
-
-void SoundButton(Scene& scene, Ref<Transform> canvas) {
-    auto go = UIObject(scene, "SoundButton", canvas, {1, 1}, {-80, -78}, {110, 110});
-    auto image = Picture(*go, art::ButtonSoundOn());
-    auto click = go->AddComponent<AudioSource>();
-    click->clip = ClipNamed("ButtonClick");
-    auto button = go->AddComponent<Button>();
-    button->onClick.AddListener([image, click] {
-        bool on = AudioListener::volume() <= 0;
-        AudioListener::SetVolume(on ? 1.f : 0.f);
-        image->sprite = on ? &art::ButtonSoundOn() : &art::ButtonSoundOff();
-        if (click) click->Play();
+    frame.With<ProgressFollower>([&](ProgressFollower& follower) {
+        follower.truck = truck;
+        follower.fill = fill;
     });
 }
 
-void Title(Scene& scene, Ref<Transform> canvas) {
+void SoundButton(ObjectBuilder canvas) {
+    auto button = canvas.Child("SoundButton")
+                      .Anchor({1, 1}, {-80, -78}, {110, 110})
+                      .Image(art::ButtonSoundOn())
+                      .Sound("ButtonClick");
+    auto image = button.Get<Image>();
+    auto click = button.Get<AudioSource>();
+    button.Button([image, click] {
+        bool on = AudioListener::volume() <= 0;
+        AudioListener::SetVolume(on ? 1.f : 0.f);
+        image->sprite = on ? &art::ButtonSoundOn() : &art::ButtonSoundOff();
+        click->Play();
+    });
+}
+
+void Title(ObjectBuilder canvas) {
     const Vector2 at{150, -58}, size{240, 60};
-    auto shadow = UIObject(scene, "TitleShadow", canvas, {0, 1}, at + Vector2{3, -3}, size);
-    auto back = shadow->AddComponent<Text>();
-    auto title = UIObject(scene, "Title", canvas, {0, 1}, at, size);
-    auto text = title->AddComponent<Text>();
-    for (const auto& t : {back, text}) {
-        t->text = "Yard";
-        t->fontSize = 44;
-        t->alignment = TextAnchor::MiddleCenter;
-        t->raycastTarget = false;
-    }
-    back->color = Color::Hex(0x2a2238, 0.45f);
-    text->color = palette::White;
+    canvas.Child("TitleShadow")
+        .Anchor({0, 1}, at + Vector2{3, -3}, size)
+        .Text("Yard", 44, TextAnchor::MiddleCenter, Color::Hex(0x2a2238, 0.45f));
+    canvas.Child("Title")
+        .Anchor({0, 1}, at, size)
+        .Text("Yard", 44, TextAnchor::MiddleCenter, palette::White);
 }
 
 void Hud(Scene& scene, Ref<YardTruck> truck) {
-    auto canvasObject = scene.Spawn("Canvas");
-    canvasObject.Add<Canvas>();
-    canvasObject.Add<CanvasScaler>();
-    Ref<Transform> canvas = canvasObject.transform();
-    DriveButton(scene, canvas, "Left", art::ArrowLeft(), {0, 0}, {150, 120}, -1, truck);
-    DriveButton(scene, canvas, "Right", art::ArrowRight(), {1, 0}, {-150, 120}, +1, truck);
-    ProgressBar(scene, canvas, truck);
-    SoundButton(scene, canvas);
-    Title(scene, canvas);
+    auto canvas = SpawnCanvas(scene, "Canvas");
+    DriveButton(canvas, "Left", art::ArrowLeft(), {0, 0}, {150, 120}, -1, truck);
+    DriveButton(canvas, "Right", art::ArrowRight(), {1, 0}, {-150, 120}, +1, truck);
+    ProgressBar(canvas, truck);
+    SoundButton(canvas);
+    Title(canvas);
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ struct AdsBuildSettings {
 };
 
 inline constexpr const char* kAdsSettingsPathVariable = "BRICKLANE_ADS_SETTINGS";
+// The shipped ad settings of this checkout.
+inline constexpr const char* kShippedAdsSettingsPath =
+    BRICKLANE_SOURCE_ROOT "/game/ads/ads_settings.json";
 
 // The BRICKLANE_ADS_SETTINGS environment variable when set, else `fallback`.
 std::filesystem::path ResolveAdsSettingsPath(const std::filesystem::path& fallback);

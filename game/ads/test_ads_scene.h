@@ -14,8 +14,4 @@
 
 inline constexpr const char* kTestAdsSceneName = "TestAds";
 
-// The shipped ad settings of this checkout; BRICKLANE_ADS_SETTINGS overrides.
-inline constexpr const char* kShippedAdsSettingsPath =
-    BRICKLANE_SOURCE_ROOT "/game/ads/ads_settings.json";
-
 void BuildTestAdsScene(engine::Scene& scene);

@@ -277,6 +277,13 @@ AdNetworkBehaviour SimConfig::DefaultNetwork() {
     return n;
 }
 
+SimConfig SimConfig::QuickAds() {
+    SimConfig config;
+    config.fullScreen.closeCountdownMs = 500;
+    config.fullScreen.rewardedDurationMs = 1000;
+    return config;
+}
+
 RemoteBehaviour SimConfig::DefaultRemote() {
     RemoteBehaviour r;
     r.values = {

@@ -113,6 +113,9 @@ struct SimConfig {
 
     static AdNetworkBehaviour DefaultNetwork();
     static RemoteBehaviour DefaultRemote();
+    // Every format always filled, the close button after 0.5 s and the reward after 1 s of
+    // watching: a scripted run of the game spends no minutes on ads.
+    static SimConfig QuickAds();
 };
 
 inline constexpr const char* kSimConfigFileName = "services.json";

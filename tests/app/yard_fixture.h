@@ -15,6 +15,7 @@
 #include "engine/input.h"
 #include "engine/runtime.h"
 #include "engine/scripted_player.h"
+#include "tests/support/scene_test.h"
 
 namespace apptest {
 
@@ -26,32 +27,21 @@ inline engine::RuntimeOptions HeadlessOptions(backends::HeadlessBackend*& backen
     return options;
 }
 
-class YardTest : public ::testing::Test {
+// The yard opened in a run of the game, as `bricklane --scene Yard` opens it: no splash
+// before it, so the ad package stays idle.
+class YardTest : public scenetest::SceneTest {
   protected:
-    YardTest() : rt(HeadlessOptions(backend)), player(rt) {
-        app::SetUpRuntime(rt);
-        EXPECT_TRUE(rt.LoadSceneImmediate(app::yard::kSceneName));
+    void SetUp() override {
+        startAdPackage = false;
+        Open(app::yard::kSceneName);
     }
 
-    template <class T = engine::GameObject>
-    engine::Ref<T> Find(const std::string& name) {
-        engine::Ref<engine::GameObject> go = engine::GameObject::Find(name);
-        EXPECT_TRUE(go) << "no object named " << name;
-        if constexpr (std::is_same_v<T, engine::GameObject>)
-            return go;
-        else
-            return go ? go->GetComponent<T>() : nullptr;
-    }
     engine::Ref<app::yard::YardTruck> Truck() { return Find<app::yard::YardTruck>("Truck"); }
 
     void Play(const std::string& script) {
-        engine::ScriptError e = engine::RunScript(script, player);
+        engine::ScriptError e = engine::RunScript(script, player());
         ASSERT_TRUE(e.ok()) << e.Text();
     }
-
-    backends::HeadlessBackend* backend = nullptr;
-    engine::Runtime rt;
-    engine::ScriptedPlayer player;
 };
 
 struct Pixel {

@@ -19,8 +19,9 @@ class YardScreenshotTest : public YardTest {
   protected:
     void SetUp() override {
         if (!backends::HeadlessBackend::CanDraw()) GTEST_SKIP() << "built without drawing";
-        rt.Step(120);
-        auto frame = backend->Capture(rt);
+        YardTest::SetUp();
+        rt().Step(120);
+        auto frame = backend().Capture(rt());
         ASSERT_TRUE(frame);
         shot = std::move(*frame);
     }

@@ -27,13 +27,13 @@ TEST_F(YardTest, HoldingTheRightButtonDrivesToTheFinishWhereTheJingleAndConfetti
     auto jingle = Find<AudioSource>("Jingle");
     ASSERT_TRUE(truck && jingle && jingle->clip) << "the jingle clip comes from the clip library";
     Play("wait 0.2\n");
-    ASSERT_TRUE(player.Press(Named("Right")));
-    ASSERT_TRUE(player.WaitUntil([&] { return jingle->isPlaying(); }, 15, "the jingle"));
+    ASSERT_TRUE(player().Press(Named("Right")));
+    ASSERT_TRUE(player().WaitUntil([&] { return jingle->isPlaying(); }, 15, "the jingle"));
     EXPECT_FLOAT_EQ(truck->progress(), 1.f);
     EXPECT_EQ(truck->arrivals(), 1);
     for (const auto& confetti : truck->Confetti) EXPECT_TRUE(confetti->isPlaying());
-    player.Wait(0.5f);
-    ASSERT_TRUE(player.Release());
+    player().Wait(0.5f);
+    ASSERT_TRUE(player().Release());
     EXPECT_EQ(truck->arrivals(), 1) << "holding against the end stop celebrates once";
 }
 
@@ -54,14 +54,14 @@ TEST_F(YardTest, TheEngineSoundFollowsTheTruckBetweenIdleAndMoving) {
     EXPECT_FALSE(move->isPlaying());
     EXPECT_FALSE(frame->GetBool("moving"));
 
-    ASSERT_TRUE(player.Press(Named("Right")));
-    player.Wait(1);
+    ASSERT_TRUE(player().Press(Named("Right")));
+    player().Wait(1);
     EXPECT_TRUE(move->isPlaying());
     EXPECT_GT(move->volume(), idle->volume()) << "the driving loop is louder than the idle";
     EXPECT_TRUE(frame->GetBool("moving")) << "the body bobs while driving";
 
-    ASSERT_TRUE(player.Release());
-    player.Wait(1.5f);
+    ASSERT_TRUE(player().Release());
+    player().Wait(1.5f);
     EXPECT_FALSE(move->isPlaying()) << "the driving loop fades out and stops";
     EXPECT_TRUE(idle->isPlaying());
     EXPECT_FALSE(frame->GetBool("moving"));
@@ -81,18 +81,18 @@ TEST_F(YardTest, WheelsTurnClockwiseByTheDistanceRolled) {
 }
 
 TEST_F(YardTest, ArrowKeysDriveBothWaysAndTheCameraFollows) {
-    auto& input = rt.Subsystem<engine::InputSystem>();
+    auto& input = rt().Subsystem<engine::InputSystem>();
     auto truck = Truck();
     auto camera = Find("Main Camera")->transform();
     input.PushKey(KeyCode::RightArrow, true);
-    rt.StepSeconds(2);
+    rt().StepSeconds(2);
     input.PushKey(KeyCode::RightArrow, false);
-    rt.StepSeconds(2);
+    rt().StepSeconds(2);
     float far = truck->transform()->position().x;
     EXPECT_GT(far, 5.f);
     EXPECT_NEAR(camera->position().x, far + 2.5f, 0.3f) << "the camera settles a little ahead";
     input.PushKey(KeyCode::LeftArrow, true);
-    rt.StepSeconds(1);
+    rt().StepSeconds(1);
     EXPECT_LT(truck->transform()->position().x, far);
 }
 
@@ -102,12 +102,12 @@ TEST_F(YardTest, TheForwardButtonPulsesOnlyWhileTheTruckWaits) {
     Play("wait 0.3\n");
     EXPECT_TRUE(hint->pulsing());
     EXPECT_GT(right->localScale().x, 1.01f);
-    ASSERT_TRUE(player.Press(Named("Right")));
-    player.Wait(0.5f);
+    ASSERT_TRUE(player().Press(Named("Right")));
+    player().Wait(0.5f);
     EXPECT_FALSE(hint->pulsing());
     EXPECT_FLOAT_EQ(right->localScale().x, 1.f);
-    ASSERT_TRUE(player.Release());
-    player.Wait(1);
+    ASSERT_TRUE(player().Release());
+    player().Wait(1);
     EXPECT_TRUE(hint->pulsing());
 }
 
@@ -136,7 +136,7 @@ TEST_F(YardTest, TheSoundButtonMutesAndUnmutesEverything) {
 
 TEST_F(YardTest, TheBackKeyLeavesTheGame) {
     Play("wait 0.1\nkey back\n");
-    EXPECT_TRUE(rt.quitRequested());
+    EXPECT_TRUE(rt().quitRequested());
 }
 
 TEST_F(YardTest, PressesFindTheObjectWhoseSpriteIsDrawnOnTop) {

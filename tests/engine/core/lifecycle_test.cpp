@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/scene_kit.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/runtime.h"

@@ -1,3 +1,4 @@
+#include "engine/scene_kit.h"
 #include "engine/scene.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene_kit.h"
 #include "engine/audio.h"
 #include "engine/game_object.h"
 #include "engine/log.h"

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene_kit.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene.h"

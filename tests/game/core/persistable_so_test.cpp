@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene_kit.h"
 #include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/scene.h"

@@ -1,6 +1,7 @@
 #include "game/ads/monetization_debugger.h"
 
 #include "engine/player_prefs.h"
+#include "engine/scene_kit.h"
 #include "game/ads/ad_constants.h"
 #include "tests/game/ads/scene/ads_scene_fixture.h"
 
@@ -21,9 +22,9 @@ class LogSwitchTest : public AdsSceneTest {
     void SetUp() override {
         AdsSceneTest::SetUp();
         StartRun();
-        runtime->RegisterScene("Switch", BuildSwitchScene);
-        ASSERT_TRUE(runtime->LoadSceneImmediate("Switch"));
-        runtime->Step();
+        rt().RegisterScene("Switch", BuildSwitchScene);
+        ASSERT_TRUE(rt().LoadSceneImmediate("Switch"));
+        rt().Step();
         logSwitch = Find("MonetizationDebugger")->GetComponent<MonetizationDebugger>();
     }
 
@@ -72,14 +73,14 @@ TEST_F(LogSwitchTest, TheFifthTapSwitchesTheLogsOnAndLaterTapsChangeNothing) {
 }
 
 TEST_F(LogSwitchTest, IsGoneTenSecondsAfterItsSceneStarted) {
-    player->Wait(9.8f - engine::Time::time());
+    player().Wait(9.8f - engine::Time::time());
     EXPECT_TRUE(logSwitch);
-    player->Wait(0.3f);
+    player().Wait(0.3f);
     EXPECT_FALSE(logSwitch);
     EXPECT_FALSE(IsShown("MonetizationDebugger"));
     // Five taps where it was: nobody is there to count them.
     for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(player->Tap(engine::ScriptTarget::Screen(1200, 60))) << player->lastError();
+        ASSERT_TRUE(player().Tap(engine::ScriptTarget::Screen(1200, 60))) << player().lastError();
     EXPECT_EQ(Toasts(), 0);
 }
 

@@ -123,14 +123,14 @@ TEST_F(AdsSceneTest, TheVeilLiftsAfterOneSecondWhileTheRewardedAdIsStillOpen) {
     config.fullScreen.rewardedDurationMs = 15000;
     StartRun(config);
     OpenTestAdsAndSettle();
-    auto panel = runtime->activeScene()->FindObject("rewardLoadingPanel");
+    auto panel = rt().activeScene()->FindObject("rewardLoadingPanel");
     ASSERT_TRUE(panel);
     ASSERT_FALSE(panel->activeSelf());
 
     Tap("ShowRewarded");
-    ASSERT_TRUE(player->WaitUntil([&] { return panel->activeSelf(); }, 2, "the veil"));
-    EXPECT_TRUE(player->WaitUntil([&] { return AdUp().has_value(); }, 1, "the ad"));
-    player->Wait(1.05f);
+    ASSERT_TRUE(player().WaitUntil([&] { return panel->activeSelf(); }, 2, "the veil"));
+    EXPECT_TRUE(player().WaitUntil([&] { return AdUp().has_value(); }, 1, "the ad"));
+    player().Wait(1.05f);
     EXPECT_FALSE(panel->activeSelf());
     ASSERT_TRUE(AdUp());
     EXPECT_EQ(AdUp()->format, services::SimAdFormat::Rewarded);

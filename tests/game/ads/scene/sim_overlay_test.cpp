@@ -1,6 +1,7 @@
 #include <atomic>
 #include <ostream>
 
+#include "engine/scene_kit.h"
 #include "tests/game/ads/scene/ads_scene_fixture.h"
 
 namespace {
@@ -148,11 +149,11 @@ class OverlayTest : public AdsSceneTest {
   protected:
     void Start(const services::SimConfig& config = QuickAds()) {
         StartRun(config);
-        runtime->RegisterScene("Under", BuildUnderScene);
-        ASSERT_TRUE(runtime->LoadSceneImmediate("Under"));
+        rt().RegisterScene("Under", BuildUnderScene);
+        ASSERT_TRUE(rt().LoadSceneImmediate("Under"));
         auto button = Find("Under")->GetComponent<engine::Button>();
         button->onClick.AddListener([this] { ++underClicks; });
-        player->Frame();
+        player().Frame();
     }
 
     // As an ad SDK does on its worker: the ad goes up with its three callbacks.
@@ -163,7 +164,7 @@ class OverlayTest : public AdsSceneTest {
         p.onRewarded = [this] { ++rewards; };
         p.onClosed = [this] { ++closes; };
         ASSERT_TRUE(platform->adScreen().Present(std::move(p)));
-        player->Frame();
+        player().Frame();
     }
 
     engine::Rect BoundsOf(const std::string& name) {
@@ -188,8 +189,8 @@ TEST_F(OverlayTest, IsInstalledOncePerRunAndOutlivesSceneLoads) {
     Start();
     Ref<SimOverlay> first = SimOverlay::Install();
     EXPECT_TRUE(SimOverlay::Install() == first);
-    ASSERT_TRUE(runtime->LoadSceneImmediate("Under"));
-    player->Frame();
+    ASSERT_TRUE(rt().LoadSceneImmediate("Under"));
+    player().Frame();
     EXPECT_TRUE(first);
     EXPECT_TRUE(SimOverlay::Install() == first);
 }
@@ -215,12 +216,12 @@ TEST_F(OverlayTest, AFullScreenAdCoversTheGameAndTakesItsTaps) {
 TEST_F(OverlayTest, TheCloseButtonAppearsAfterTheCountdownAndClosesTheAd) {
     Start();
     PresentAd(SimAdFormat::Interstitial);
-    player->Wait(0.4f);
+    player().Wait(0.4f);
     EXPECT_FALSE(IsShown("SimAdClose"));
-    player->Wait(0.2f);
+    player().Wait(0.2f);
     ASSERT_TRUE(IsShown("SimAdClose"));
     ASSERT_TRUE(Tap("SimAdClose"));
-    player->Frame();
+    player().Frame();
     EXPECT_FALSE(platform->adScreen().Showing());
     EXPECT_FALSE(IsShown("SimAdCard"));
     EXPECT_EQ(closes, 1);
@@ -230,17 +231,17 @@ TEST_F(OverlayTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
     Start();
     PresentAd(SimAdFormat::Rewarded);
     EXPECT_TRUE(IsShown("SimAdProgress"));
-    player->Wait(0.6f);  // closable at 0.5 s, pays at 1 s
+    player().Wait(0.6f);  // closable at 0.5 s, pays at 1 s
     ASSERT_TRUE(Tap("SimAdClose"));
-    player->Frame();
+    player().Frame();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(rewards, 0) << "closed before the end";
 
     PresentAd(SimAdFormat::Rewarded);
-    player->Wait(1.1f);
+    player().Wait(1.1f);
     EXPECT_EQ(TextOf("SimAdStatus"), "Reward earned! Tap Close");
     ASSERT_TRUE(Tap("SimAdClose"));
-    player->Frame();
+    player().Frame();
     EXPECT_EQ(closes, 2);
     EXPECT_EQ(rewards, 1);
 }
@@ -257,9 +258,9 @@ TEST_F(OverlayTest, BannersAreLabelledRectanglesWhereTheSdkPutThem) {
     mrec.widthDp = 300;
     mrec.heightDp = 250;
     screen.PutBanner(mrecKey, mrec);
-    player->Frame();
+    player().Frame();
 
-    const auto& slots = runtime->persistentScene().objects();
+    const auto& slots = rt().persistentScene().objects();
     std::vector<engine::Rect> shown;
     std::vector<std::string> captions;
     for (const auto& o : slots) {
@@ -280,7 +281,7 @@ TEST_F(OverlayTest, BannersAreLabelledRectanglesWhereTheSdkPutThem) {
 
     screen.RemoveBanner(bannerKey);
     screen.RemoveBanner(mrecKey);
-    player->Frame();
+    player().Frame();
     EXPECT_FALSE(IsShown("SimBanner"));
 }
 
@@ -294,16 +295,16 @@ TEST_F(OverlayTest, AToastIsARoundedLabelNearTheBottomForItsDuration) {
                           Case{services::ToastLength::Long, 3.4f, 3.6f}}) {
         platform->simActivity().ShowToast("Logs Enabled", c.length);
         const float shownAt = engine::Time::unscaledTime();
-        player->Frame();
+        player().Frame();
         ASSERT_TRUE(IsShown("SimToast"));
         EXPECT_EQ(TextOf("SimToast"), "Logs Enabled");
         engine::Rect at = BoundsOf("SimToast");
         EXPECT_NEAR(at.x + at.width / 2, 640, 0.5f);
         EXPECT_LT(at.y, 200);
         EXPECT_TRUE(Find("SimToast")->transformRef().Find("CapLeft")) << "round ends";
-        player->Wait(c.stillUpAt - (engine::Time::unscaledTime() - shownAt));
+        player().Wait(c.stillUpAt - (engine::Time::unscaledTime() - shownAt));
         EXPECT_TRUE(IsShown("SimToast"));
-        player->Wait(c.goneAt - c.stillUpAt);
+        player().Wait(c.goneAt - c.stillUpAt);
         EXPECT_FALSE(IsShown("SimToast"));
     }
 }
@@ -330,7 +331,7 @@ TEST_P(ConsentDialogTest, OffersTheTwoAnswersOnlyWhenTheParentIsToBeAsked) {
         consented = accepted;
         ++answers;
     });
-    player->Frame();
+    player().Frame();
     ASSERT_TRUE(IsShown("SimDialog"));
     EXPECT_EQ(TextOf("SimDialogTitle"), "Consent form");
     EXPECT_EQ(IsShown("SimConsentButton"), GetParam().buttons);
@@ -340,7 +341,7 @@ TEST_P(ConsentDialogTest, OffersTheTwoAnswersOnlyWhenTheParentIsToBeAsked) {
     EXPECT_EQ(TextOf("SimDoNotConsentButton"), "Do not consent");
     EXPECT_EQ(TextOf("SimConsentButton"), "Consent");
     ASSERT_TRUE(Tap("SimDoNotConsentButton"));
-    player->Frame();
+    player().Frame();
     EXPECT_FALSE(IsShown("SimDialog"));
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(consented);
@@ -362,14 +363,14 @@ TEST_F(OverlayTest, TheReviewCardAndTheWifiPickerAreSmallDialogsWithAClose) {
     for (const Case& c : {Case{services::SimDialog::Review, "Rate Bricklane Haulers"},
                           Case{services::SimDialog::WifiPicker, "Choose a Wi-Fi network"}}) {
         platform->dialogs().Open(c.kind, nullptr);
-        player->Frame();
+        player().Frame();
         ASSERT_TRUE(IsShown("SimDialog"));
         EXPECT_EQ(TextOf("SimDialogTitle"), c.title);
         EXPECT_FALSE(IsShown("SimConsentButton"));
         engine::Rect window = BoundsOf("SimDialogWindow");
         EXPECT_LT(window.width, 1280 * 0.6f) << "a small dialog";
         ASSERT_TRUE(Tap("SimDialogClose"));
-        player->Frame();
+        player().Frame();
         EXPECT_EQ(platform->dialogs().Current(), services::SimDialog::None);
         EXPECT_FALSE(IsShown("SimDialog"));
     }

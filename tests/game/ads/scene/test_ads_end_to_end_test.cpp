@@ -55,13 +55,13 @@ class ThreeRewardsTest : public AdsSceneTest {
         const std::string script =
             ReadText(std::filesystem::path(ADS_SCENE_TEST_DIR) / "three_rewarded.script");
         ASSERT_FALSE(script.empty());
-        engine::ScriptError result = engine::RunScript(script, *player);
+        engine::ScriptError result = engine::RunScript(script, player());
         ASSERT_TRUE(result.ok()) << result.Text();
-        analytics = ads_scene_analytics::Calls();  // also waits for the analytics threads
+        analytics = AnalyticsCalls();  // also waits for the analytics threads
     }
 
     std::vector<std::string> File(const std::string& relative) const {
-        return ReadLines(folder / relative);
+        return ReadLines(dataFolder() / relative);
     }
 
     std::vector<std::string> analytics;

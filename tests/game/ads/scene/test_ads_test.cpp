@@ -22,7 +22,7 @@ class TestAdsTest : public AdsSceneTest {
         OpenTestAdsAndSettle();
     }
     Ref<TestAds> Bench() const {
-        auto object = runtime->activeScene()->FindObject("TestAds");
+        auto object = rt().activeScene()->FindObject("TestAds");
         return object ? object->GetComponent<TestAds>() : nullptr;
     }
     std::string Counter() const { return Bench()->RewardCounter->text; }
@@ -62,7 +62,7 @@ class FullScreenButtonTest : public TestAdsTest,
 TEST_P(FullScreenButtonTest, PutsItsAdUpWithItsPlacement) {
     Open();
     Tap(GetParam().button);
-    ASSERT_TRUE(player->WaitUntil([&] { return AdUp().has_value(); }, 2, "the ad"));
+    ASSERT_TRUE(player().WaitUntil([&] { return AdUp().has_value(); }, 2, "the ad"));
     EXPECT_EQ(AdUp()->format, GetParam().format);
     EXPECT_EQ(AnalyticsManager::PlacementName, GetParam().placement);
 }
@@ -77,10 +77,10 @@ TEST_F(TestAdsTest, EveryRewardedVideoWatchedToTheEndCountsOnce) {
     Open();
     for (int i = 1; i <= 2; ++i) {
         Tap("ShowRewarded");
-        ASSERT_TRUE(player->WaitUntil([&] { return AdUp().has_value(); }, 2, "the ad"));
-        player->Wait(1.1f);  // the video plays to its end
+        ASSERT_TRUE(player().WaitUntil([&] { return AdUp().has_value(); }, 2, "the ad"));
+        player().Wait(1.1f);  // the video plays to its end
         ASSERT_TRUE(Tap("SimAdClose"));
-        player->Wait(2.5f);  // the next video loads
+        player().Wait(2.5f);  // the next video loads
         EXPECT_EQ(Counter(), "Reward Count : " + std::to_string(i));
     }
 }
@@ -91,7 +91,7 @@ TEST_F(TestAdsTest, NoRewardedVideoToShowMeansNoReward) {
     config.applovin.Format(SimAdFormat::Rewarded).fill = 0;
     Open(config);
     Tap("ShowRewarded");
-    player->Wait(3);
+    player().Wait(3);
     EXPECT_FALSE(AdUp());
     EXPECT_EQ(Counter(), "Reward Count : 0");
 }
@@ -99,14 +99,14 @@ TEST_F(TestAdsTest, NoRewardedVideoToShowMeansNoReward) {
 TEST_F(TestAdsTest, BannerButtonsHideAndBringBackTheBanner) {
     Open();
     Tap("BannerHide");
-    player->Frame(2);
+    player().Frame(2);
     EXPECT_FALSE(Ads().BannerStatus);
     EXPECT_EQ(Shown(SimAdFormat::Banner), 0);
     Tap("BannerShow");
-    player->Wait(2);
+    player().Wait(2);
     EXPECT_GE(Shown(SimAdFormat::Banner), 1);
     Tap("BannerDestroy");
-    player->Frame(2);
+    player().Frame(2);
     EXPECT_FALSE(Ads().BannerStatus);
     EXPECT_EQ(Shown(SimAdFormat::Banner), 0);
 }
@@ -114,7 +114,7 @@ TEST_F(TestAdsTest, BannerButtonsHideAndBringBackTheBanner) {
 TEST_F(TestAdsTest, MrecButtonsDoNothingWhileTheRemoteSwitchHasTheMrecOff) {
     Open();
     Tap("MrecShow");
-    player->Wait(2);
+    player().Wait(2);
     EXPECT_FALSE(Ads().MrecStatus);
     EXPECT_EQ(Shown(SimAdFormat::MREC), 0);
 }
@@ -125,17 +125,17 @@ TEST_F(TestAdsTest, MrecButtonsShowHideAndDropTheMediumRectangleWhenAllowed) {
     Open(config);
     ASSERT_FALSE(AdsManager::RemoteSettings().OffBigBanner);
     Tap("MrecShow");
-    player->Wait(2);
+    player().Wait(2);
     EXPECT_TRUE(Ads().MrecStatus);
     ASSERT_EQ(Shown(SimAdFormat::MREC), 1);
     Tap("MrecHide");
-    player->Frame(2);
+    player().Frame(2);
     EXPECT_EQ(Shown(SimAdFormat::MREC), 0);
     Tap("MrecShow");
-    player->Wait(2);
+    player().Wait(2);
     EXPECT_EQ(Shown(SimAdFormat::MREC), 1);
     Tap("MrecDestroy");
-    player->Frame(2);
+    player().Frame(2);
     EXPECT_FALSE(Ads().MrecStatus);
     EXPECT_EQ(Shown(SimAdFormat::MREC), 0);
 }
@@ -145,21 +145,21 @@ TEST_F(TestAdsTest, PrivacyPolicyButtonOpensTheShippedAddress) {
     Tap("ShowPrivacyPolicy");
     const std::string expected = Ads().PrivacyPolicy;
     ASSERT_FALSE(expected.empty()) << "the shipped ad settings were not found";
-    EXPECT_EQ(backend->openedUrls, std::vector<std::string>{expected});
+    EXPECT_EQ(backend().openedUrls, std::vector<std::string>{expected});
 }
 
 TEST_F(TestAdsTest, ReloadSceneGivesAFreshBenchOnTheSameAdPackage) {
     Open();
     Tap("ShowRewarded");
-    player->Wait(1.2f);
+    player().Wait(1.2f);
     Tap("SimAdClose");
-    player->Wait(0.5f);
+    player().Wait(0.5f);
     ASSERT_EQ(Counter(), "Reward Count : 1");
     AdsManager* manager = AdsManager::Instance.get();
     Ref<TestAds> before = Bench();
 
     Tap("ReloadScene");
-    player->Frame(3);
+    player().Frame(3);
     ASSERT_TRUE(Bench());
     EXPECT_FALSE(before);
     EXPECT_EQ(Counter(), "Reward Count : 0");
@@ -173,14 +173,14 @@ TEST_F(TestAdsTest, ThreeFingersAtOnceStopTheAppOpenAdFromShowingItself) {
     Open();
     Ads().SkipFirstAppopen = false;
     ASSERT_TRUE(Ads().Admob->ShowAppOpenOnLoad);
-    auto& input = runtime->Subsystem<engine::InputSystem>();
+    auto& input = rt().Subsystem<engine::InputSystem>();
     input.PushTouch(engine::RawPointerEvent::Kind::Down, 1, {100, 500});
     input.PushTouch(engine::RawPointerEvent::Kind::Down, 2, {200, 500});
-    player->Frame(2);
+    player().Frame(2);
     EXPECT_FALSE(Bench()->flag) << "two fingers are not enough";
     EXPECT_TRUE(Ads().Admob->ShowAppOpenOnLoad);
     input.PushTouch(engine::RawPointerEvent::Kind::Down, 3, {300, 500});
-    player->Frame(2);
+    player().Frame(2);
     EXPECT_TRUE(Bench()->flag);
     EXPECT_FALSE(Ads().Admob->ShowAppOpenOnLoad);
 }

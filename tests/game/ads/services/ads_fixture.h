@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analytics_probe.h"
+#include "engine/scene_kit.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
