@@ -65,6 +65,8 @@ const engine::Sprite& Cloud();
 const engine::Sprite& Sun();
 const engine::Sprite& Rock();  // the rock the drill works on
 const engine::Sprite& Tree();
+const engine::Sprite& FinishFlag();     // pole and chequered pennant, pivot at the pole's foot
+const engine::Sprite& ConfettiPiece();  // a small white card, tinted by its particle colour
 
 // ---- UI widgets ---------------------------------------------------------------------------
 const engine::Sprite& ButtonPlay();

@@ -13,16 +13,26 @@ void ParticleSystem::Awake() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::Play(bool withChildren) {
     emitting_ = true;
     elapsed_ = 0;
     emitDebt_ = 0;
     Emit(burst);
+    if (withChildren)
+        for (auto& child : ChildSystems()) child->Play(false);
 }
 
-void ParticleSystem::Stop(bool clear) {
+void ParticleSystem::Stop(bool clear, bool withChildren) {
     emitting_ = false;
     if (clear) particles_.clear();
+    if (withChildren)
+        for (auto& child : ChildSystems()) child->Stop(clear, false);
+}
+
+std::vector<Ref<ParticleSystem>> ParticleSystem::ChildSystems() const {
+    auto all = gameObject()->GetComponentsInChildren<ParticleSystem>(/*includeInactive=*/false);
+    std::erase_if(all, [this](const Ref<ParticleSystem>& p) { return p.get() == this; });
+    return all;
 }
 
 void ParticleSystem::Emit(int count) {

@@ -38,19 +38,23 @@ class ParticleSystem : public Component {
     const Sprite* sprite = nullptr;  // null: round dots
     int maxParticles = 200;
 
-    void Play();
-    void Stop(bool clear = false);
+    // Play and Stop act on the particle systems of the children too, as one effect (a
+    // confetti burst of several colours is a system per colour under one parent).
+    void Play(bool withChildren = true);
+    void Stop(bool clear = false, bool withChildren = true);
     void Clear() { particles_.clear(); }
+    // This system alone (not its children).
     bool isPlaying() const { return emitting_ || !particles_.empty(); }
     bool isEmitting() const { return emitting_; }
     const std::vector<Particle>& particles() const { return particles_; }
 
     void Awake() override;
     void Update() override;
-    void OnDisable() override { Stop(true); }
+    void OnDisable() override { Stop(true, false); }
 
   private:
     void Emit(int count);
+    std::vector<Ref<ParticleSystem>> ChildSystems() const;
     std::vector<Particle> particles_;
     bool emitting_ = false;
     float elapsed_ = 0;

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "app/yard/camera_follow.h"
 #include "app/yard/drive_hint.h"
-#include "app/yard/yard_art.h"
 #include "app/yard/yard_truck.h"
 #include "art/art.h"
 #include "art/layouts.h"
@@ -13,6 +11,9 @@
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/scene_kit.h"
+#include "game/levels/site/camera_follow.h"
+#include "game/levels/site/celebration.h"
+#include "game/levels/site/site_backdrop.h"
 
 namespace app::yard {
 
@@ -20,9 +21,6 @@ using namespace engine;
 namespace palette = art::palette;
 
 namespace {
-
-constexpr float kTruckY = -1.85f;  // wheels on the track along the grass
-constexpr float kGroundY = -4.0f;
 
 // In the yard the back key leaves the game, as it would from a first screen.
 class QuitOnBack : public Component {
@@ -49,39 +47,7 @@ std::string Numbered(const char* name, int i) {
     return name + std::to_string(i);
 }
 
-void Backdrop(Scene& scene, Ref<Transform> camera) {
-    auto fixedToScreen = [&](const std::string& name, const Sprite& sprite, float x, float y,
-                             SortingLayer layer, int step) {
-        auto p = scene.Spawn(name).At(x, y).Sprite(sprite, layer, step).Add<Parallax>();
-        p->cameraTransform = camera;
-        p->factor = 1;
-        return p;
-    };
-    fixedToScreen("Sky", art::Sky(), 0, 2.0f, SortingLayer::Sky, 0);
-    fixedToScreen("Sun", art::Sun(), -3.6f, 3.55f, SortingLayer::FarScenery, 0);
-    const float clouds[][2] = {{-3.0f, 3.9f}, {4.5f, 3.2f}, {11.5f, 4.1f}};
-    for (int i = 0; i < 3; ++i) {
-        auto p = fixedToScreen(Numbered("Cloud", i), art::Cloud(), clouds[i][0], clouds[i][1],
-                               SortingLayer::FarScenery, 1);
-        p->factor = 0.9f;
-        p->drift = 0.25f;
-        p->wrapWidth = 30;
-    }
-    for (int i = 0; i < 3; ++i) {
-        auto p = scene.Spawn(Numbered("Hills", i))
-                     .At(static_cast<float>(i - 1) * art::kStripWidth + 10, -0.55f)
-                     .Sprite(art::Hills(), SortingLayer::Hills)
-                     .Add<Parallax>();
-        p->cameraTransform = camera;
-        p->factor = 0.5f;
-    }
-}
-
 void Track(Scene& scene) {
-    for (int i = 0; i < 3; ++i)
-        scene.Spawn(Numbered("Ground", i))
-            .At(static_cast<float>(i - 1) * art::kStripWidth + 20, kGroundY)
-            .Sprite(art::Ground(), SortingLayer::Ground);
     const float trees[][2] = {{-5.5f, 1.0f}, {5.0f, 0.85f}, {13.0f, 1.1f},
                               {24.0f, 0.9f}, {31.0f, 1.0f}, {44.0f, 0.95f}};
     for (int i = 0; i < 6; ++i)
@@ -98,7 +64,7 @@ void Track(Scene& scene) {
 }
 
 Ref<YardTruck> SpawnTruck(Scene& scene) {
-    auto root = scene.Spawn("Truck").At(kTrackStart, kTruckY).Box({5.4f, 2.8f}, {-0.2f, 0.3f});
+    auto root = scene.Spawn("Truck").At(kTrackStart, kSiteTrackY).Box({5.4f, 2.8f}, {-0.2f, 0.3f});
     auto truck = root.Add<YardTruck>();
     truck->trackStart = kTrackStart;
     truck->trackEnd = kTrackEnd;
@@ -145,31 +111,14 @@ Ref<YardTruck> SpawnTruck(Scene& scene) {
 void Finish(Scene& scene, YardTruck& truck) {
     auto finish = scene.Spawn("Finish")
                       .At(kTrackEnd + 3.4f, -2.55f)
-                      .Sprite(FinishFlag(), SortingLayer::Props);
+                      .Sprite(art::FinishFlag(), SortingLayer::Props);
     auto wave = finish.Add<Animator>();
     wave->BindBool("wave", {MotionKind::Tilt, 2.5f, 1.6f, 0});
     wave->SetBool("wave", true);
     truck.Jingle = finish.Child("Jingle").Sound("WorkingCompleteSound").Get<AudioSource>();
 
-    const Color colours[] = {palette::Red, palette::Yellow, palette::Blue, palette::Green};
-    for (int i = 0; i < 4; ++i) {
-        const Color& c = colours[i];
-        auto ps =
-            scene.Spawn(Numbered("Confetti", i)).At(kTrackEnd + 1.0f, 1.2f).Add<ParticleSystem>();
-        ps->burst = 24;
-        ps->duration = 0.15f;
-        ps->rate = 40;
-        ps->lifetime = 1.8f;
-        ps->speed = 6.5f;
-        ps->spreadDegrees = 110;
-        ps->gravity = 5;
-        ps->size = 0.15f;
-        ps->startColor = c;
-        ps->endColor = Color(c.r, c.g, c.b, 0.7f);  // bright until they are gone
-        ps->sprite = &ConfettiPiece();
-        ps->sortingOrder = SortingLayer::Effects + 2;
-        truck.Confetti.push_back(ps);
-    }
+    truck.Confetti =
+        SpawnConfetti(scene.Spawn("Celebration").At(kTrackEnd + 1.0f, 1.2f), "Confetti");
 }
 
 // ---- the screen's controls ----------------------------------------------------------------
@@ -276,7 +225,7 @@ void Hud(Scene& scene, Ref<YardTruck> truck) {
 
 void BuildYardScene(Scene& scene) {
     Ref<CameraFollow> camera = SpawnCamera(scene);
-    Backdrop(scene, camera->transform());
+    SpawnSiteBackdrop(scene, camera->transform(), kTrackStart - 10, kTrackEnd + 10);
     Track(scene);
     Ref<YardTruck> truck = SpawnTruck(scene);
     camera->target = truck->transform();

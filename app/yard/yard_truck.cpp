@@ -71,8 +71,7 @@ void YardTruck::TurnWheels(float distance) {
 void YardTruck::Arrive() {
     armed_ = false;
     ++arrivals_;
-    for (const auto& c : Confetti)
-        if (c) c->Play();
+    if (Confetti) Confetti->Play();
     if (Jingle) Jingle->Play();
 }
 

@@ -23,7 +23,7 @@ class YardTruck : public engine::Component {
     engine::Ref<engine::Animator> Frame;  // bobbing of the body, cabin and chassis
     engine::Ref<engine::AudioSource> IdleSound, StartSound, MoveSound, Jingle;
     engine::Ref<engine::ParticleSystem> Dust;
-    std::vector<engine::Ref<engine::ParticleSystem>> Confetti;
+    engine::Ref<engine::ParticleSystem> Confetti;  // every colour plays with it
     float trackStart = 0;
     float trackEnd = 36;
     float maxSpeed = 0.1f;        // units per fixed step

@@ -31,7 +31,8 @@ TEST_F(YardTest, HoldingTheRightButtonDrivesToTheFinishWhereTheJingleAndConfetti
     ASSERT_TRUE(player().WaitUntil([&] { return jingle->isPlaying(); }, 15, "the jingle"));
     EXPECT_FLOAT_EQ(truck->progress(), 1.f);
     EXPECT_EQ(truck->arrivals(), 1);
-    for (const auto& confetti : truck->Confetti) EXPECT_TRUE(confetti->isPlaying());
+    EXPECT_TRUE(truck->Confetti->isPlaying());
+    EXPECT_TRUE(Find<engine::ParticleSystem>("Confetti3")->isPlaying()) << "the last colour too";
     player().Wait(0.5f);
     ASSERT_TRUE(player().Release());
     EXPECT_EQ(truck->arrivals(), 1) << "holding against the end stop celebrates once";

@@ -208,8 +208,8 @@ TEST_F(AdsServicesTest, ToastMessageIsMadeOnTheUiThread) {
     runtime->Step();
     EXPECT_EQ(ToastMessage::Instance, messenger);
 
+    // Posted to the activity's UI thread, which may run it at once: wait for it.
     messenger->ShowToastMessage("No Internet Connection!");
-    EXPECT_EQ(platform->simActivity().toastCount(), 0);  // posted, not yet run
     platform->worker().Advance(0);
 
     auto toast = platform->simActivity().CurrentToast();

@@ -1,11 +1,9 @@
-#include "app/yard/camera_follow.h"
+#include "game/levels/site/camera_follow.h"
 
 #include <cmath>
 
 #include "engine/math.h"
 #include "engine/time.h"
-
-namespace app::yard {
 
 float CameraFollow::Goal() const {
     return engine::Mathf::Clamp(target->position().x + lead, minX, maxX);
@@ -42,5 +40,3 @@ void Parallax::LateUpdate() {
     engine::Vector3 p = transform()->position();
     transform()->SetPosition({x, p.y, p.z});
 }
-
-}  // namespace app::yard

@@ -6,8 +6,6 @@
 #include "engine/object.h"
 #include "engine/transform.h"
 
-namespace app::yard {
-
 class CameraFollow : public engine::Component {
   public:
     engine::Ref<engine::Transform> target;
@@ -40,5 +38,3 @@ class Parallax : public engine::Component {
     float homeX_ = 0;
     float drifted_ = 0;
 };
-
-}  // namespace app::yard

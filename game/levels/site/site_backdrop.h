@@ -1,0 +1,20 @@
+#pragma once
+// What every outdoor scene stands in: the sky fixed to the screen with the sun and drifting
+// clouds, far hills that slide by at half the camera's speed, and the ground strip the
+// machines drive on, laid from one end of the track to the other. Scenes add their own
+// trees, rocks, piles and buildings on top.
+
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/transform.h"
+
+// The camera's transform: the sky, clouds and hills follow it. Place the camera before
+// calling this, so the camera moves first in every frame and the backdrop follows it.
+// `fromX` .. `toX`: the world x the camera may show.
+void SpawnSiteBackdrop(engine::Scene& scene, engine::Ref<engine::Transform> camera, float fromX,
+                       float toX);
+
+// Where the ground strip sits, and the world y of a machine's root with its wheels on the
+// track (machines stand with their wheels' bottoms on local y -1.2).
+inline constexpr float kSiteGroundY = -4.0f;
+inline constexpr float kSiteTrackY = -1.85f;
