@@ -21,6 +21,7 @@
 #include "game/flow/level_selection.h"
 #include "game/flow/main_menu.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
+#include "game/machines/vehicle_controller.h"
 
 void ResetGameRunState() {
     EventManager::ResetRunState();
@@ -32,6 +33,7 @@ void ResetGameRunState() {
     MainMenu::ResetRunState();
     LevelSelection::ResetRunState();
     StoneCrusherLevelManager::ResetRunState();
+    VehicleController::ResetRunState();
     AnalyticsManager::ResetRunState();
     FirebaseManager::ResetRunState();
     AdsManager::ResetRunState();
