@@ -1,5 +1,6 @@
 #include "game/machines/vehicle_controller.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,14 @@ AudioManager* Sound() {
     return AudioManager::instance.get();
 }
 
+// The drive step lands the vehicle exactly on the track end, but a vehicle under a moved or
+// scaled parent reads its world x back through the parent and may come out a few float
+// steps off; that still counts as on the end, or the level would wait for ever.
+constexpr float kOnEndTolerance = 1e-4f;
+bool OnTrackEnd(float x, float endPoint) {
+    return std::fabs(x - endPoint) <= kOnEndTolerance;
+}
+
 }  // namespace
 
 void VehicleController::Awake() {
@@ -88,7 +97,7 @@ void VehicleController::FixedUpdate() {
     if (TakeVehicleOut) {
         if (Camera && Camera->position().x < track->EndPoint - kTakeOutCameraStop)
             MoveCameraTowards(vehicle.position().x + track->offsetCamera);
-        if (vehicle.position().x == track->EndPoint && !isLevelComplete) {
+        if (OnTrackEnd(vehicle.position().x, track->EndPoint) && !isLevelComplete) {
             isLevelComplete = true;
             if (EventManager::Instance) EventManager::Instance->OnSegmnentCompleted.Invoke();
         }
@@ -101,7 +110,8 @@ void VehicleController::FixedUpdate() {
     }
     MoveCameraTowards(vehicle.position().x + track->offsetCamera);
     // Level 2 switches to take-out mode later without clearing the flag, so it is left alone.
-    if (vehicle.position().x == track->EndPoint && !isLevelComplete && !ActiveSceneIs({"Level2"}))
+    if (OnTrackEnd(vehicle.position().x, track->EndPoint) && !isLevelComplete &&
+        !ActiveSceneIs({"Level2"}))
         isLevelComplete = true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/tween.h"
 #include "tests/game/machines/machines_fixture.h"
@@ -132,6 +133,36 @@ TEST_F(VehicleControllerTest, TakeOutRaisesOneSegmentEventPerArrivalAndAgainAfte
     controller->MoveForward();
     Steps(60);
     EXPECT_EQ(segments, 3);
+}
+
+// Scenes group a vehicle with its load or its platform under a parent object; its world x
+// then goes through the parent and back, which must not cost it its arrival.
+TEST_F(VehicleControllerTest, AVehicleUnderAMovedOrScaledParentStillArrives) {
+    struct Case {
+        Vector3 parentAt;
+        float parentScale;
+        float endPoint;
+    };
+    const Case cases[] = {{{0.3f, 0.2f, 0}, 1, 24.96f},
+                          {{1.7f, 0.2f, 0}, 0.8f, 24.96f},
+                          {{-2.45f, 0.2f, 0}, 1.3f, 17.51f},
+                          {{10.35f, 0.2f, 0}, 0.8f, 40.7f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endPoint);
+        SetUp();
+        segments = 0;
+        Drive("Level1", {.startPoint = 0, .endPoint = c.endPoint, .takeOut = true});
+        CountSegments();
+        auto platform = GameObject::Create("Platform");
+        platform->transform()->SetLocalPosition(c.parentAt);
+        platform->transform()->SetLocalScale({c.parentScale, c.parentScale, 1});
+        truck->SetParent(platform->transform());
+        controller->forwardSpeed = 1;
+        controller->MoveForward();
+        Steps(60);
+        EXPECT_NEAR(TruckX(), c.endPoint, 1e-4f);
+        EXPECT_EQ(segments, 1);
+    }
 }
 
 TEST_F(VehicleControllerTest, NormalModeRaisesNothingAndSetsTheFlagExceptInLevel2) {
