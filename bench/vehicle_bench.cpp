@@ -14,6 +14,7 @@
 #include "engine/game_object.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/scene_kit.h"
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
 #include "engine/tween.h"
@@ -51,7 +52,7 @@ const Sprite& PartSprite() {
     return sprite;
 }
 
-Ref<Transform> Part(Scene& s, const char* name, Ref<Transform> parent, float x, float y) {
+Ref<Transform> Part(Scene& s, const std::string& name, Ref<Transform> parent, float x, float y) {
     auto part = s.Spawn(name, parent).At(x, y);
     auto renderer = part.Add<SpriteRenderer>();
     renderer->sprite = &PartSprite();

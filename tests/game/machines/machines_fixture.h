@@ -16,6 +16,7 @@
 #include "engine/game_object.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/scene_kit.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "game/core/audio_manager.h"
@@ -121,12 +122,15 @@ class MachinesTest : public ::testing::Test {
         v->offsetCamera = track.offsetCamera;
         wheels.clear();
         for (float x : {-1.5f, -0.5f, 0.5f, 1.5f}) {
-            auto w = s.Spawn("Wheel", truck).At(x, -0.6f).Scale(kWheelRest.x, kWheelRest.y);
+            auto w = s.Spawn("Wheels" + std::to_string(wheels.size()), truck)
+                         .At(x, -0.6f)
+                         .Scale(kWheelRest.x, kWheelRest.y);
             wheels.push_back(w.transform());
         }
-        cabin = s.Spawn("Cabin", truck).At(kCabinRest.x, kCabinRest.y).transform();
-        body = s.Spawn("Body", truck).Scale(kBodyRest.x, kBodyRest.y).transform();
-        bucket = s.Spawn("Bucket", truck).Rotation(kBucketRest.z).transform();
+        // The cabin, the body and the bucket.
+        cabin = s.Spawn("MovingParts0", truck).At(kCabinRest.x, kCabinRest.y).transform();
+        body = s.Spawn("ScalingParts0", truck).Scale(kBodyRest.x, kBodyRest.y).transform();
+        bucket = s.Spawn("RotationParts0", truck).Rotation(kBucketRest.z).transform();
         if (track.animated) {
             wheeler = root.Add<FourWheeler>();
             wheeler->Wheels = wheels;

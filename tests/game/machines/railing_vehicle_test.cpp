@@ -6,6 +6,7 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/scene_kit.h"
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
 #include "tests/game/machines/machines_fixture.h"
@@ -28,7 +29,7 @@ class RailingVehicleTest : public MachinesTest {
             wheel.Add<SpriteRenderer>();
             for (const char* name : {"Spoke0", "Spoke1"})
                 s.Spawn(name, wheel.transform()).Active(false);
-            auto cabin = s.Spawn("Cabin", root.transform()).At(0, 1);
+            auto cabin = s.Spawn("MovingParts0", root.transform()).At(0, 1);
             vehicle = root.Add<RailingVehicle>();
             vehicle->Railing = railing;
             vehicle->Frames = {&frame0, &frame1};
