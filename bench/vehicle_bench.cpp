@@ -72,28 +72,35 @@ void BuildDrivingScene(Scene& s) {
     v->EndPoint = 100000;  // never reached while the benchmark runs
     v->offsetCamera = 2.5f;
     auto wheeler = root.Add<FourWheeler>();
-    for (float x : {-1.8f, -0.6f, 0.6f, 1.8f})
-        wheeler->Wheels.push_back(Part(s, "Wheel", root.transform(), x, -0.6f));
+    const float wheelX[] = {-1.8f, -0.6f, 0.6f, 1.8f};
+    for (int i = 0; i < 4; ++i)
+        wheeler->Wheels.push_back(
+            Part(s, "Wheels" + std::to_string(i), root.transform(), wheelX[i], -0.6f));
     auto chassis = Part(s, "Chassis", root.transform(), 0, 0);
-    wheeler->MovingParts = {Part(s, "Cabin", chassis, 1.7f, 1), Part(s, "Body", chassis, -1, 0.4f),
-                            Part(s, "Ladder", chassis, 0, 1.2f)};
-    wheeler->ScalingParts = {Part(s, "Tank", chassis, -1.5f, 0.8f),
-                             Part(s, "Exhaust", chassis, 1, 1.6f)};
-    wheeler->RotationParts = {Part(s, "Arm", chassis, 0.5f, 1),
-                              Part(s, "Bucket", chassis, 2, 0.5f)};
+    // Cabin, body and ladder bob; tank and exhaust stretch; arm and bucket rock.
+    wheeler->MovingParts = {Part(s, "MovingParts0", chassis, 1.7f, 1),
+                            Part(s, "MovingParts1", chassis, -1, 0.4f),
+                            Part(s, "MovingParts2", chassis, 0, 1.2f)};
+    wheeler->ScalingParts = {Part(s, "ScalingParts0", chassis, -1.5f, 0.8f),
+                             Part(s, "ScalingParts1", chassis, 1, 1.6f)};
+    wheeler->RotationParts = {Part(s, "RotationParts0", chassis, 0.5f, 1),
+                              Part(s, "RotationParts1", chassis, 2, 0.5f)};
 
     auto controller = s.Spawn("VehicleController").Add<VehicleController>();
     controller->Vehicle = root.transform();
     controller->Camera = cam.transform();
 }
 
-// A loaded driving scene, the loading overlay finished.
-std::unique_ptr<Runtime> OpenDrivingScene() {
+// A loaded driving scene, the loading overlay finished; null when the scene did not build.
+std::unique_ptr<Runtime> OpenDrivingScene(benchmark::State& state) {
     ResetGameRunState();
     auto rt = std::make_unique<Runtime>();
     RegisterSilentClips(*rt);
     rt->RegisterScene("Level1", BuildDrivingScene);
-    rt->LoadSceneImmediate("Level1");
+    if (!rt->LoadSceneImmediate("Level1") || !VehicleController::Instance) {
+        state.SkipWithError("the driving scene did not build");
+        return nullptr;
+    }
     rt->Step(2);
     EventManager::Instance->OnLoadingComplete.Invoke();
     return rt;
@@ -102,7 +109,8 @@ std::unique_ptr<Runtime> OpenDrivingScene() {
 }  // namespace
 
 static void BM_FrameDriving(benchmark::State& state) {
-    auto rt = OpenDrivingScene();
+    auto rt = OpenDrivingScene(state);
+    if (!rt) return;
     VehicleController::Instance->MoveForward();
     rt->StepSeconds(1);  // past the zoom, the wheels turning and the camera caught up
     const float x0 = VehicleController::Instance->Vehicle->position().x;
@@ -114,7 +122,8 @@ static void BM_FrameDriving(benchmark::State& state) {
 BENCHMARK(BM_FrameDriving)->Unit(benchmark::kMicrosecond);
 
 static void BM_FrameStandingIdle(benchmark::State& state) {
-    auto rt = OpenDrivingScene();
+    auto rt = OpenDrivingScene(state);
+    if (!rt) return;
     VehicleController::Instance->Stop();
     rt->StepSeconds(1);
     for (auto _ : state) rt->Frame(kFrame);
