@@ -17,6 +17,7 @@ using engine::Vector2;
 void AddMachines(std::vector<Sprite>& out);
 void AddScenery(std::vector<Sprite>& out);
 void AddWidgets(std::vector<Sprite>& out);
+void AddFront(std::vector<Sprite>& out);  // art/front/
 
 // The rigs of each family of machines, in the gallery's order.
 void AddClassicRigs(std::vector<Rig>& out);

@@ -17,6 +17,7 @@ struct Library {
         detail::AddMachines(sprites);
         detail::AddScenery(sprites);
         detail::AddWidgets(sprites);
+        detail::AddFront(sprites);
         for (const engine::Sprite& s : sprites) names.push_back(s.name());
         for (const engine::Sprite& s : sprites) byName.emplace(s.name(), &s);
     }
