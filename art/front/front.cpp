@@ -16,6 +16,7 @@ namespace detail {
 void AddFront(std::vector<engine::Sprite>& out) {
     front::AddMenu(out);
     front::AddSelection(out);
+    front::AddPanels(out);
 }
 
 }  // namespace detail
@@ -69,10 +70,37 @@ ART_SPRITE(StageBuilding)
 ART_SPRITE(StageHouse)
 ART_SPRITE(Sparkle)
 ART_SPRITE(LevelLock)
+ART_SPRITE(WatchVideo)
 ART_SPRITE(BulletOn)
 ART_SPRITE(BulletOff)
 ART_SPRITE(PageNext)
 ART_SPRITE(PagePrev)
+ART_SPRITE(PanelExitFrame)
+ART_SPRITE(PanelRateUsFrame)
+ART_SPRITE(PanelConsentFrame)
+ART_SPRITE(PanelPrivacyFrame)
+ART_SPRITE(PanelNoInternetFrame)
+ART_SPRITE(PanelNoVideoFrame)
+ART_SPRITE(PanelVideoAskFrame)
+ART_SPRITE(PanelExit)
+ART_SPRITE(PanelRateUs)
+ART_SPRITE(PanelConsent)
+ART_SPRITE(PanelPrivacy)
+ART_SPRITE(PanelNoInternet)
+ART_SPRITE(PanelNoVideo)
+ART_SPRITE(PanelVideoAsk)
+ART_SPRITE(ButtonClose)
+ART_SPRITE(ButtonYes)
+ART_SPRITE(ButtonNo)
+ART_SPRITE(ButtonStar)
+ART_SPRITE(ButtonMoreGames)
+ART_SPRITE(ButtonPrivacy)
+ART_SPRITE(ButtonTerms)
+ART_SPRITE(ButtonSettings)
+ART_SPRITE(ButtonPersonalisedOn)
+ART_SPRITE(ButtonPersonalisedOff)
+ART_SPRITE(ButtonNext)
+ART_SPRITE(ButtonPrev)
 #undef ART_SPRITE
 
 }  // namespace art
