@@ -17,6 +17,7 @@ void AddFront(std::vector<engine::Sprite>& out) {
     front::AddMenu(out);
     front::AddSelection(out);
     front::AddPanels(out);
+    front::AddSplash(out);
 }
 
 }  // namespace detail
@@ -51,6 +52,9 @@ const engine::Sprite& LevelBuilding(int index) {
 }
 const engine::Sprite& LevelHouse(int index) {
     return front::Indexed("LevelHouse", index, kLevelsPerStage);
+}
+const engine::Sprite& PromoIcon(int index) {
+    return front::Indexed("PromoIcon", index, kPromoIcons);
 }
 
 #define ART_SPRITE(name)           \
@@ -101,6 +105,14 @@ ART_SPRITE(ButtonPersonalisedOn)
 ART_SPRITE(ButtonPersonalisedOff)
 ART_SPRITE(ButtonNext)
 ART_SPRITE(ButtonPrev)
+ART_SPRITE(SplashBackdrop)
+ART_SPRITE(SplashLogo)
+ART_SPRITE(PolicyPanel)
+ART_SPRITE(ButtonAccept)
+ART_SPRITE(ButtonVisit)
+ART_SPRITE(LoadingBarFrame)
+ART_SPRITE(LoadingBarFill)
+ART_SPRITE(CrossPromoFrame)
 #undef ART_SPRITE
 
 }  // namespace art
