@@ -221,10 +221,6 @@ std::vector<Vector2> TrianglePoints(Vector2 c, float size, float degrees) {
     return pts;
 }
 
-std::vector<Vector2> RoundedRectPoints(Vector2 c, Vector2 size, float r) {
-    return CornerPoints(c, size, r, QuarterSteps(r));
-}
-
 std::vector<Vector2> BandBelow(Vector2 c, Vector2 size, float r, const std::vector<Vector2>& top) {
     Vector2 h = size / 2;
     std::vector<Vector2> pts = top;
@@ -286,12 +282,6 @@ Sprite RoundButton(std::string_view name, Color color) {
     return s;
 }
 
-const Sprite* Built(const std::vector<Sprite>& out, std::string_view name) {
-    for (const Sprite& s : out)
-        if (s.name() == name) return &s;
-    return nullptr;
-}
-
 // ---- small scenery --------------------------------------------------------------------------
 
 namespace {
@@ -337,20 +327,17 @@ void Flower(Pen& pen, Vector2 f, float h, Color petals) {
     pen.Disc(c, r * 0.65f, p::Yellow, 0.6f);
 }
 
-void Puffs(Pen& pen, const std::vector<std::pair<Vector2, float>>& puffs, Color col, float weight) {
+namespace {
+
+// Round puffs melted into one blob with one outline round the whole (clouds, tree tops).
+void Puffs(Pen& pen, const std::vector<std::pair<Vector2, float>>& puffs, Color col,
+           float weight = 1) {
     float line = pen.line() * weight / pen.L(1);
     for (auto [c, r] : puffs) pen.Circle(c, r + line, p::Outline);
     for (auto [c, r] : puffs) pen.Circle(c, r, col);
 }
 
-void Bush(Pen& pen, Vector2 f, float r, Color leaves) {
-    Puffs(pen,
-          {{f + Vector2{-r * 0.6f, r * 0.45f}, r * 0.55f},
-           {f + Vector2{0, r * 0.7f}, r * 0.7f},
-           {f + Vector2{r * 0.65f, r * 0.45f}, r * 0.5f}},
-          leaves);
-    pen.Circle(f + Vector2{-r * 0.15f, r * 0.95f}, r * 0.2f, Shade(leaves, 0.25f));
-}
+}  // namespace
 
 void TreeShape(Pen& pen, Vector2 f, float h) {
     pen.Box(f + Vector2{0, h * 0.22f}, {h * 0.14f, h * 0.46f}, h * 0.05f, p::EarthDark);

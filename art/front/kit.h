@@ -31,7 +31,6 @@ class Pen {
     Vector2 P(Vector2 v) const;  // a point in the sprite's units
     float L(float v) const { return v * k_; }
     float line() const { return line_; }
-    Sprite& sprite() const { return *s_; }
 
     Pen& Rect(Vector2 c, Vector2 size, float r, Color col);
     Pen& Poly(const std::vector<Vector2>& pts, float r, Color col);  // r 0: sharp corners
@@ -64,8 +63,6 @@ class Pen {
 std::vector<Vector2> StarPoints(Vector2 c, float outer, float inner, int tips = 5,
                                 float degrees = 90);
 std::vector<Vector2> TrianglePoints(Vector2 c, float size, float degrees);
-// Points along a rounded rectangle's contour, counter-clockwise from its right-bottom corner.
-std::vector<Vector2> RoundedRectPoints(Vector2 c, Vector2 size, float r);
 // The part of a rounded rectangle below the curve `top` (points from left to right, x within
 // the rectangle, every point above the bottom corners' arcs): a ground band that fits a
 // rounded window exactly.
@@ -74,13 +71,10 @@ std::vector<Vector2> BandBelow(Vector2 c, Vector2 size, float r, const std::vect
 std::vector<Vector2> Rolling(float x0, float x1, float base, float amp, float periods, float phase,
                              int steps = 40);
 
-// White strokes whose outlines all sit behind all fills, so crossing strokes read as one
-// mark (a cross, a tick).
+// Strokes whose outlines all sit behind all fills, so crossing strokes read as one mark (a
+// cross, a tick, a cage of rods).
 void Mark(Pen& pen, const std::vector<std::vector<Vector2>>& strokes, float width,
           Color col = p::White, float weight = 1);
-// Round puffs melted into one blob with one outline around the whole (clouds, bushes).
-void Puffs(Pen& pen, const std::vector<std::pair<Vector2, float>>& puffs, Color col,
-           float weight = 1);
 
 // The points moved up by `dy`: a band drawn first from a raised copy of its top edge gives
 // the band an outline along its top alone, for the price of one more fill.
@@ -102,15 +96,11 @@ Sprite RoundButton(std::string_view name, Color color);
 inline constexpr float kUiLine = p::UiOutlineWidth;
 inline constexpr float kIconLine = 0.07f;
 
-// The sprite named `name` among those already built (scenery, widgets), or nullptr.
-const Sprite* Built(const std::vector<Sprite>& out, std::string_view name);
-
 // Small scenery shared by the backdrops and the cards, ground line at y 0, facing right.
 void Bricks(Pen& pen, Vector2 bottomLeft, int columns, int rows, float w, float h,
             Color brick = p::Red);
 void Cone(Pen& pen, Vector2 foot, float h);
 void Flower(Pen& pen, Vector2 foot, float h, Color petals);
-void Bush(Pen& pen, Vector2 foot, float r, Color leaves = p::GreenDark);
 void TreeShape(Pen& pen, Vector2 foot, float h);
 void CloudShape(Pen& pen, Vector2 c, float w);
 void SunShape(Pen& pen, Vector2 c, float r);

@@ -24,7 +24,6 @@ constexpr float kLine = p::OutlineWidth;
 // The crane: its mast, jib and the trolley's run under the jib, in canvas units.
 constexpr float kMastX = 1178.f, kGroundY = 640.f, kJibY = 112.f, kJibTipX = 690.f, kTailX = 1268.f;
 constexpr float kTrolleyCentre = 909.f, kTrolleyRun = 338.f;  // the ±169 shuttle
-constexpr float kJibDepth = 0.38f;
 
 Sprite Layer(const char* name) {
     Sprite s(name);
@@ -255,7 +254,7 @@ namespace art {
 
 engine::Rect MenuTrolleyTrack() {
     // The jib's lower chord, where the trolley's wheels run.
-    float chordY = front::kJibY + (front::kJibDepth / 2) * front::kPx;
+    float chordY = front::kJibY + (front::mini::kJibDepth / 2) * front::kPx;
     return {(front::kTrolleyCentre - front::kTrolleyRun / 2) / 1280.f, 1 - chordY / 720.f,
             front::kTrolleyRun / 1280.f, 0};
 }

@@ -63,18 +63,9 @@ void LoadShape(Pen& pen, Load load, float x0, float x1, float y) {
         case Load::Sand:
             SandPile(pen, {(x0 + x1) / 2, y}, w, 0.75f);
             break;
-        case Load::Gravel:
-            SandPile(pen, {(x0 + x1) / 2, y}, w, 0.6f, kGravel);
-            break;
         case Load::Stones:
             StonePile(pen, {(x0 + x1) / 2, y - 0.05f}, w * 0.9f, 6);
             break;
-        case Load::Tree: {
-            Pen tree = pen.At({x0 + 0.1f, y + 0.25f}, 1, -90);
-            TreeShape(tree, {}, w * 0.95f);
-            pen.Disc({x0 + 0.15f, y + 0.25f}, 0.22f, p::EarthDark);
-            break;
-        }
         case Load::None:
             break;
     }
@@ -88,7 +79,8 @@ void Wheel(Pen& pen, Vector2 c, float r, Color hub) {
     pen.Disc(c, r * 0.2f, p::GreyLight, 0.6f);
 }
 
-void Driver(Pen& pen, Vector2 head, float size, Color hat) {
+void Driver(Pen& pen, Vector2 head, float size) {
+    const Color hat = p::Yellow;
     auto at = [&](float x, float y) { return head + Vector2{x, y} * size; };
     pen.Solid({at(-0.3f, -0.34f), at(0.3f, -0.34f), at(0.24f, -0.13f), at(-0.24f, -0.13f)},
               0.06f * size, p::Orange, 0.6f);
@@ -100,9 +92,9 @@ void Driver(Pen& pen, Vector2 head, float size, Color hat) {
     pen.Box(at(0.04f, 0.05f), Vector2{0.56f, 0.07f} * size, 0.03f * size, Shade(hat, -0.15f), 0.6f);
 }
 
-void Truck(Pen& pen, Color cab, Color body, Load load, float tilt) {
+void Truck(Pen& pen, Color cab, Color body, Load load) {
     Wells(pen, {-1.25f, 1.35f}, 0.5f);
-    Pen bed = pen.At({-2.05f, 1.05f}, 1, tilt);
+    Pen bed = pen.At({-2.05f, 1.05f});
     LoadShape(bed, load, 0.1f, 2.75f, 1.1f);
     bed.Solid({{0, 0}, {2.85f, 0}, {2.95f, 1.25f}, {-0.12f, 1.25f}}, 0.12f, body)
         .Fade(Shade(body, 0.15f), Shade(body, -0.15f));
@@ -327,7 +319,7 @@ void TowerCrane(Pen& pen, float height, float reach, float tail, Color col) {
     pen.Line({{0, height + 1.15f}, {-tail + 0.3f, jibY + 0.15f}}, 0.04f, p::GreyDark);
     pen.Box({0, 0.12f}, {1.3f, 0.24f}, 0.06f, p::GreyDark);
     Girder(pen, {0, 0.2f}, {0, height}, 0.55f, col);
-    Girder(pen, {-tail, jibY}, {reach, jibY}, 0.38f, col);
+    Girder(pen, {-tail, jibY}, {reach, jibY}, kJibDepth, col);
     pen.Solid({{-0.28f, jibY + 0.15f}, {0.28f, jibY + 0.15f}, {0, height + 1.2f}}, 0.05f, col);
     pen.Box({-tail + 0.45f, jibY - 0.4f}, {0.7f, 0.6f}, 0.08f, p::GreyLight);
     pen.Box({0.5f, height - 0.3f}, {0.55f, 0.55f}, 0.1f, col);
@@ -338,7 +330,7 @@ void TowerCrane(Pen& pen, float height, float reach, float tail, Color col) {
 }
 
 void CraneHook(Pen& pen, float height, float trolley, float hookY, Color col) {
-    float chord = height + 0.2f - 0.19f;
+    float chord = height + 0.2f - kJibDepth / 2;
     pen.Line({{trolley, chord - 0.05f}, {trolley, hookY + 0.2f}}, 0.04f, p::Outline);
     pen.Box({trolley, chord - 0.05f}, {0.42f, 0.18f}, 0.05f, p::GreyDark, 0.8f);
     pen.Box({trolley, hookY + 0.14f}, {0.26f, 0.22f}, 0.06f, col, 0.8f);

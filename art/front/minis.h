@@ -8,16 +8,15 @@
 
 namespace art::front::mini {
 
-enum class Load { None, Stones, Sand, Tree, Gravel };
+enum class Load { None, Stones, Sand };
 inline constexpr Color kSand = Color::Hex(0xf2c462);
 
 void Wheel(Pen& pen, Vector2 c, float r, Color hub = p::Yellow);
 // A smiling worker's head in a hard hat, looking forward.
-void Driver(Pen& pen, Vector2 head, float size, Color hat = p::Yellow);
+void Driver(Pen& pen, Vector2 head, float size);
 
-// Dump truck from x -2.1 to 2.2, wheels of radius 0.5; the body tips about its back hinge by
-// `tilt` degrees.
-void Truck(Pen& pen, Color cab, Color body, Load load = Load::None, float tilt = 0);
+// Dump truck from x -2.1 to 2.25, wheels of radius 0.5, `load` heaped in its body.
+void Truck(Pen& pen, Color cab, Color body, Load load = Load::None);
 // Drill crane whose bit tip is at (3.0, 1.2): a rock's top belongs there.
 void DrillRig(Pen& pen);
 // Truck crane; the boom points at `hook` (above the machine, to its right), where a claw
@@ -34,6 +33,9 @@ void Excavator(Pen& pen, Load load, float pourTo);
 void Mixer(Pen& pen);
 // Tower crane: mast of `height`, jib out to `reach` (right) and `tail` (left).
 void TowerCrane(Pen& pen, float height, float reach, float tail, Color col = p::Yellow);
+// The depth of that crane's jib; its lower chord runs kJibDepth / 2 under the jib's line at
+// `height` + 0.2.
+inline constexpr float kJibDepth = 0.38f;
 // The trolley under that crane's jib at x `trolley`, its hook at `hookY` for the caller's load.
 void CraneHook(Pen& pen, float height, float trolley, float hookY, Color col = p::Yellow);
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "art/front/front.h"
@@ -39,7 +40,6 @@ struct Window {
     float ground;
     float left() const { return center.x - size.x / 2; }
     float right() const { return center.x + size.x / 2; }
-    float top() const { return center.y + size.y / 2; }
 };
 
 void CardFrame(Pen& pen, Vector2 size, Color frame) {
@@ -106,7 +106,7 @@ void Sky(Pen& pen, const Window& w, const Scheme& sc, Vector2 sun, Vector2 cloud
     CloudShape(pen, cloud, 1.2f);
 }
 
-// Stars that burst where a job is being done (the drill bit, the claw).
+// Stars that burst where the drill bit meets the rock.
 void Burst(Pen& pen, Vector2 c, float size) {
     for (int i = 0; i < 3; ++i) {
         float a = (40.f + 110.f * i) * engine::Mathf::Deg2Rad;
@@ -122,13 +122,13 @@ constexpr Vector2 kCardSize{7.0f, 4.9f};
 constexpr Vector2 kWindowSize{6.4f, 4.3f};
 
 Sprite Card(const std::string& name, const Scheme& sc, const Scene& scene, Vector2 sun,
-            Vector2 cloud, float horizonX, float phase) {
+            Vector2 cloud, std::optional<float> horizonX, float phase) {
     Sprite s(name);
     Pen pen(s, kLine);
     CardFrame(pen, kCardSize, sc.frame);
     Window w{{0, 0.02f}, kWindowSize, 0.38f, -1.3f};
     Sky(pen, w, sc, sun, cloud);
-    if (horizonX > -9) Horizon(pen, w, sc, horizonX);
+    if (horizonX) Horizon(pen, w, sc, *horizonX);
     Ground(pen, w, sc, phase);
     scene(pen, w, sc);
     return s;
@@ -291,15 +291,21 @@ void Decorate(Pen& pen, const Window& w, const Scheme& sc) {
 struct Job {
     Scene scene;
     Vector2 sun, cloud;
-    float horizon;  // x of the far building; below -9: none (the card builds it up close)
+    std::optional<float> horizon;  // x of the far building; none where the card builds it
+                                   // up close
 };
 
 const Job kJobs[kLevelsPerStage] = {
-    {Drill, {-2.55f, 1.6f}, {0.4f, 1.55f}, 2.2f},  {Claw, {2.6f, 1.6f}, {-0.3f, 1.7f}, -2.2f},
-    {Mow, {-2.5f, 1.6f}, {1.3f, 1.6f}, 2.2f},      {Crush, {2.6f, 1.6f}, {-1.2f, 1.65f}, -0.2f},
-    {Sand, {2.55f, 1.65f}, {-0.5f, 1.7f}, 1.9f},   {Rods, {2.6f, 1.6f}, {0.1f, 1.7f}, 1.9f},
-    {Cement, {-2.55f, 1.6f}, {1.0f, 1.6f}, -2.3f}, {Build, {2.6f, 1.65f}, {-0.6f, 1.75f}, -10},
-    {Paint, {2.6f, 1.6f}, {-0.9f, 1.75f}, -10},    {Decorate, {2.6f, 1.6f}, {-1.6f, 1.7f}, -10},
+    {Drill, {-2.55f, 1.6f}, {0.4f, 1.55f}, 2.2f},
+    {Claw, {2.6f, 1.6f}, {-0.3f, 1.7f}, -2.2f},
+    {Mow, {-2.5f, 1.6f}, {1.3f, 1.6f}, 2.2f},
+    {Crush, {2.6f, 1.6f}, {-1.2f, 1.65f}, -0.2f},
+    {Sand, {2.55f, 1.65f}, {-0.5f, 1.7f}, 1.9f},
+    {Rods, {2.6f, 1.6f}, {0.1f, 1.7f}, 1.9f},
+    {Cement, {-2.55f, 1.6f}, {1.0f, 1.6f}, -2.3f},
+    {Build, {2.6f, 1.65f}, {-0.6f, 1.75f}, std::nullopt},
+    {Paint, {2.6f, 1.6f}, {-0.9f, 1.75f}, std::nullopt},
+    {Decorate, {2.6f, 1.6f}, {-1.6f, 1.7f}, std::nullopt},
 };
 
 // ---- stage cards ------------------------------------------------------------------------------
