@@ -3,9 +3,8 @@
 
 #include <vector>
 
-#include "art/rig.h"
-
 #include "art/palette.h"
+#include "art/rig.h"
 #include "engine/sprite.h"
 
 namespace art::detail {
@@ -39,5 +38,22 @@ struct Blob {
     std::vector<Circle> circles;
     void Draw(Sprite& s, Color fill, float outline) const;
 };
+
+// ---- vehicles ---------------------------------------------------------------------------
+struct Arch {
+    float x, radius;
+};
+// The side of a vehicle body: a box whose bottom edge is cut by round wheel arches centred
+// at height `archY`, with softened corners.
+std::vector<Vector2> ArchedSide(float left, float right, float bottom, float top, float archY,
+                                const std::vector<Arch>& arches);
+// Dark wells behind the arches so the wheels sit in shadow.
+void WheelWells(Sprite& s, float archY, const std::vector<Arch>& arches);
+// A smiling driver in a hard hat, looking forward (+x).
+void Driver(Sprite& s, Vector2 head, float size);
+void Glare(Sprite& s, Vector2 a, Vector2 b, float width);
+void Headlight(Sprite& s, Vector2 c, float r);
+// A tyre of radius `r` with a yellow hub whose bolts show the turn; `chunky` adds tread.
+Sprite WheelSprite(const char* name, float r, bool chunky);
 
 }  // namespace art::detail

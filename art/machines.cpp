@@ -15,61 +15,6 @@ namespace {
 namespace p = palette;
 constexpr float kLine = p::OutlineWidth;
 
-struct Arch {
-    float x, radius;
-};
-
-// The side of a vehicle body: a box whose bottom edge is cut by round wheel arches centred
-// at height `archY`, with softened corners.
-std::vector<Vector2> ArchedSide(float left, float right, float bottom, float top, float archY,
-                                const std::vector<Arch>& arches) {
-    std::vector<Vector2> pts{{left, bottom}};
-    for (const Arch& a : arches) {
-        float dy = bottom - archY;
-        float dx = std::sqrt(std::max(0.f, a.radius * a.radius - dy * dy));
-        float start = std::atan2(dy, -dx) * engine::Mathf::Rad2Deg;  // left foot of the arch
-        float end = std::atan2(dy, dx) * engine::Mathf::Rad2Deg;
-        for (Vector2 q :
-             ArcPoints({a.x, archY}, a.radius, start, end - (start < end ? 360 : 0), 14))
-            pts.push_back(q);
-    }
-    pts.insert(pts.end(), {{right, bottom}, {right, top}, {left, top}});
-    return pts;
-}
-
-// Dark wells behind the arches so the wheels sit in shadow.
-void WheelWells(Sprite& s, float archY, const std::vector<Arch>& arches) {
-    for (const Arch& a : arches)
-        s.Polygon(ArcPoints({a.x, archY}, a.radius, 0, 180, 16), p::GreyDark);
-}
-
-// A smiling driver in a hard hat, looking forward (+x).
-void Driver(Sprite& s, Vector2 head, float size) {
-    s.RoundedPolygon({head + Vector2{-0.3f, -0.32f} * size, head + Vector2{0.3f, -0.32f} * size,
-                      head + Vector2{0.24f, -0.12f} * size, head + Vector2{-0.24f, -0.12f} * size},
-                     0.06f * size, p::Orange)
-        .Outline(kLine * 0.6f);
-    s.Circle(head, 0.2f * size, p::Skin).Outline(kLine * 0.6f);
-    s.Circle(head + Vector2{0.08f, 0.02f} * size, 0.025f * size, p::Outline);
-    s.Arc(head + Vector2{0.06f, -0.04f} * size, 0.08f * size, 200, 340, 0.025f * size, p::Outline);
-    s.Circle(head + Vector2{0.13f, -0.05f} * size, 0.035f * size, Color::Hex(0xff9a8a));
-    // Hard hat: a dome and a brim.
-    s.Polygon(ArcPoints(head + Vector2{0, 0.05f} * size, 0.22f * size, 0, 180, 12), p::Yellow)
-        .Outline(kLine * 0.6f);
-    s.RoundedRect(head + Vector2{0.04f, 0.05f} * size, Vector2{0.56f, 0.07f} * size, 0.03f * size,
-                  p::YellowDark)
-        .Outline(kLine * 0.6f);
-}
-
-void Glare(Sprite& s, Vector2 a, Vector2 b, float width) {
-    s.Stroke({a, b}, width, p::Shine);
-}
-
-void Headlight(Sprite& s, Vector2 c, float r) {
-    s.Circle(c, r, p::YellowLight).Outline(kLine * 0.7f);
-    s.Circle(c + Vector2{-0.3f, 0.3f} * r, r * 0.35f, p::White);
-}
-
 // ---- dump truck -----------------------------------------------------------------------------
 
 Sprite DumpTruckChassisSprite() {
@@ -125,34 +70,6 @@ Sprite DumpTruckBodySprite() {
     Glare(s, {0.3f, 1.15f}, {0.55f, 1.15f}, 0.08f);
     s.Circle({0.1f, 0.05f}, 0.13f, p::GreyLight).Outline(kLine);  // the hinge
     s.Circle({0.1f, 0.05f}, 0.04f, p::GreyDark);
-    return s;
-}
-
-Sprite WheelSprite(const char* name, float r, bool chunky) {
-    Sprite s(name);
-    if (chunky) {  // tread blocks around the tyre, one toothed outline
-        std::vector<Vector2> tread;
-        for (int i = 0; i < 48; ++i) {
-            float a = static_cast<float>(i) * 7.5f * engine::Mathf::Deg2Rad;
-            float reach = (i / 2) % 2 == 0 ? r * 1.07f : r * 0.97f;
-            tread.push_back(Vector2{std::cos(a), std::sin(a)} * reach);
-        }
-        s.RoundedPolygon(tread, r * 0.03f, p::Tyre).Outline(kLine);
-    }
-    if (chunky)
-        s.Circle({0, 0}, r, p::Tyre);
-    else
-        s.Circle({0, 0}, r, p::Tyre).Outline(kLine);
-    s.Arc({0, 0}, r * 0.8f, 110, 160, r * 0.07f, Color::Hex(0x5c5667));  // rubber sheen
-    s.Circle({0, 0}, r * 0.56f, p::Yellow)
-        .Gradient(p::YellowLight, p::YellowDark)
-        .Outline(kLine * 0.8f);
-    s.Circle({0, 0}, r * 0.22f, p::GreyLight).Outline(kLine * 0.7f);
-    for (int i = 0; i < 5; ++i) {
-        float a = static_cast<float>(i) * 72.f * engine::Mathf::Deg2Rad;
-        s.Circle(Vector2{std::cos(a), std::sin(a)} * r * 0.38f, r * 0.065f, p::YellowDark);
-    }
-    s.Circle({0, 0}, r * 0.08f, p::GreyDark);
     return s;
 }
 
