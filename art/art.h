@@ -33,12 +33,6 @@ const engine::Sprite& DumpTruckBody();     // tipping body; pivot at the back hi
                                            // corner), positive angles tip it up
 const engine::Sprite& Wheel();             // radius 0.6; pivot at the axle; bolts show the turn
 
-// ---- Drill crane (layout: art::drill_crane) -----------------------------------------------
-const engine::Sprite& DrillCraneBase();      // body and cabin; pivot at its middle
-const engine::Sprite& DrillCraneLowerArm();  // boom along +x from its shoulder pivot
-const engine::Sprite& DrillCraneUpperArm();  // mast hanging along -y from its joint
-const engine::Sprite& DrillBit();            // chuck and bit pointing along -y from its mount
-
 // ---- Wheel loader (layout: art::wheel_loader) ---------------------------------------------
 const engine::Sprite& WheelLoaderBody();
 const engine::Sprite& WheelLoaderArm();     // along +x from its pivot on the body

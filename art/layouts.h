@@ -30,22 +30,6 @@ inline constexpr std::array<Part, 5> Parts{Body, Chassis, Cabin, RearWheel, Fron
 inline constexpr float TippedAngle = 42.f;
 }  // namespace dump_truck
 
-namespace drill_crane {
-// Working pose: LowerArm at 36 degrees and UpperArm at 54.91 swing the mast forward; lowering
-// LowerArm to 7 then brings the bit tip to about (5.1, 0.1) from the root, onto a rock
-// standing there.
-inline constexpr Part LowerArm{"LowerArm", "DrillCraneLowerArm", "", {0.55f, 1.0f}, 0};
-inline constexpr Part UpperArm{"UpperArm", "DrillCraneUpperArm", "LowerArm", {2.3f, 0}, 1};
-inline constexpr Part Bit{"Bit", "DrillBit", "UpperArm", {0, -1.25f}, 0};
-inline constexpr Part Base{"Base", "DrillCraneBase", "", {0, 0}, 2};
-inline constexpr Part RearWheel{"RearWheel", "Wheel", "", {-1.35f, -0.6f}, 3};
-inline constexpr Part FrontWheel{"FrontWheel", "Wheel", "", {1.25f, -0.6f}, 3};
-inline constexpr std::array<Part, 6> Parts{LowerArm, UpperArm, Bit, Base, RearWheel, FrontWheel};
-// Driving pose: the mast folded forward along the boom.
-inline constexpr float RestLowerArm = 8.f;
-inline constexpr float RestUpperArm = 90.f;
-}  // namespace drill_crane
-
 namespace wheel_loader {
 inline constexpr Part Arm{"Arm", "WheelLoaderArm", "", {0.55f, 0.75f}, 0};
 inline constexpr Part Bucket{"Bucket", "WheelLoaderBucket", "Arm", {2.35f, -0.05f}, 1};

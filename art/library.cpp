@@ -15,6 +15,7 @@ struct Library {
 
     Library() {
         detail::AddMachines(sprites);
+        detail::AddEarthFleet(sprites);
         detail::AddScenery(sprites);
         detail::AddWidgets(sprites);
         detail::AddFront(sprites);
@@ -66,10 +67,6 @@ ART_SPRITE(DumpTruckChassis)
 ART_SPRITE(DumpTruckCabin)
 ART_SPRITE(DumpTruckBody)
 ART_SPRITE(Wheel)
-ART_SPRITE(DrillCraneBase)
-ART_SPRITE(DrillCraneLowerArm)
-ART_SPRITE(DrillCraneUpperArm)
-ART_SPRITE(DrillBit)
 ART_SPRITE(WheelLoaderBody)
 ART_SPRITE(WheelLoaderArm)
 ART_SPRITE(WheelLoaderBucket)

@@ -1,4 +1,4 @@
-// The machines a child drives: dump truck, drill crane, wheel loader, and the fuel pump.
+// The machines a child drives: dump truck, wheel loader, and the fuel pump.
 // Part positions on the whole machine are in art/layouts.h; numbers here are local to each
 // part's pivot.
 
@@ -70,92 +70,6 @@ Sprite DumpTruckBodySprite() {
     Glare(s, {0.3f, 1.15f}, {0.55f, 1.15f}, 0.08f);
     s.Circle({0.1f, 0.05f}, 0.13f, p::GreyLight).Outline(kLine);  // the hinge
     s.Circle({0.1f, 0.05f}, 0.04f, p::GreyDark);
-    return s;
-}
-
-// ---- drill crane ----------------------------------------------------------------------------
-
-Sprite DrillCraneBaseSprite() {
-    Sprite s("DrillCraneBase");
-    const float archY = drill_crane::RearWheel.offset.y;
-    std::vector<Arch> arches{{drill_crane::RearWheel.offset.x, 0.72f},
-                             {drill_crane::FrontWheel.offset.x, 0.72f}};
-    WheelWells(s, archY, arches);
-    s.RoundedRect({-0.1f, -0.5f}, {4.0f, 0.3f}, 0.1f, p::GreyDark).Outline(kLine);
-    // Exhaust behind the cabin.
-    s.RoundedRect({-0.45f, 1.05f}, {0.14f, 0.9f}, 0.07f, p::GreyLight).Outline(kLine);
-    s.RoundedRect({-0.45f, 1.5f}, {0.2f, 0.1f}, 0.04f, p::GreyDark).Outline(kLine * 0.6f);
-    // Cabin at the back.
-    s.RoundedPolygon(
-         {{-2.2f, 0.2f}, {-0.65f, 0.2f}, {-0.65f, 1.75f}, {-1.85f, 1.75f}, {-2.2f, 1.3f}}, 0.15f,
-         p::Orange)
-        .Gradient(Shade(p::Orange, 0.2f), p::Orange)
-        .Outline(kLine);
-    s.RoundedPolygon(
-         {{-1.95f, 0.85f}, {-0.85f, 0.85f}, {-0.85f, 1.55f}, {-1.7f, 1.55f}, {-1.95f, 1.2f}}, 0.08f,
-         p::Glass)
-        .Gradient(p::White, p::Glass)
-        .Outline(kLine * 0.8f);
-    Driver(s, {-1.3f, 1.16f}, 0.95f);
-    Glare(s, {-1.05f, 0.95f}, {-0.95f, 1.4f}, 0.06f);
-    // Turret that carries the boom.
-    s.RoundedPolygon({{-0.15f, 0.2f}, {1.3f, 0.2f}, {0.95f, 1.15f}, {0.15f, 1.15f}}, 0.12f, p::Blue)
-        .Gradient(p::BlueLight, p::Blue)
-        .Outline(kLine);
-    s.Circle(drill_crane::LowerArm.offset, 0.2f, p::GreyLight).Outline(kLine);
-    s.Circle(drill_crane::LowerArm.offset, 0.07f, p::GreyDark);
-    // Lower body with the wheel arches.
-    s.RoundedPolygon(ArchedSide(-2.35f, 2.1f, -0.42f, 0.32f, archY, arches), 0.08f, p::Orange)
-        .Gradient(Shade(p::Orange, 0.15f), p::OrangeDark)
-        .Outline(kLine);
-    for (float x : {-0.7f, -0.3f, 0.1f, 0.5f})  // hazard stripes
-        s.Polygon({{x, -0.3f}, {x + 0.18f, -0.3f}, {x + 0.36f, 0.2f}, {x + 0.18f, 0.2f}},
-                  p::Yellow);
-    s.RoundedRect({2.15f, -0.25f}, {0.26f, 0.4f}, 0.08f, p::GreyLight).Outline(kLine);
-    Headlight(s, {1.95f, 0.08f}, 0.11f);
-    s.RoundedRect({-2.3f, 0.05f}, {0.14f, 0.2f}, 0.05f, p::Red).Outline(kLine * 0.7f);
-    return s;
-}
-
-Sprite DrillCraneLowerArmSprite() {
-    Sprite s("DrillCraneLowerArm");
-    const float tip = drill_crane::UpperArm.offset.x;
-    s.RoundedPolygon({{-0.22f, -0.24f}, {tip + 0.2f, -0.17f}, {tip + 0.2f, 0.17f}, {-0.22f, 0.24f}},
-                     0.16f, p::Yellow)
-        .Gradient(p::YellowLight, p::YellowDark)
-        .Outline(kLine);
-    s.RoundedRect({tip * 0.5f, 0.0f}, {tip * 0.62f, 0.12f}, 0.06f, p::YellowDark);  // web
-    s.RoundedRect({tip * 0.42f, -0.3f}, {tip * 0.55f, 0.1f}, 0.05f, p::GreyLight)
-        .Outline(kLine * 0.7f);  // hydraulic line
-    s.Circle({0, 0}, 0.13f, p::GreyLight).Outline(kLine * 0.8f);
-    s.Circle({tip, 0}, 0.13f, p::GreyLight).Outline(kLine * 0.8f);
-    s.Circle({tip, 0}, 0.05f, p::GreyDark);
-    return s;
-}
-
-Sprite DrillCraneUpperArmSprite() {
-    Sprite s("DrillCraneUpperArm");
-    const float len = -drill_crane::Bit.offset.y;
-    s.RoundedRect({0, -len / 2 + 0.06f}, {0.36f, len + 0.3f}, 0.16f, p::Blue)
-        .Gradient(p::BlueLight, p::BlueDark)
-        .Outline(kLine);
-    s.Stroke({{0, -0.2f}, {0, -len + 0.15f}}, 0.07f, p::BlueDark);  // guide rail
-    for (float y = -0.35f; y > -len + 0.1f; y -= 0.3f) s.Circle({0, y}, 0.045f, p::GreyLight);
-    s.Circle({0, 0}, 0.14f, p::GreyLight).Outline(kLine * 0.8f);
-    s.Circle({0, 0}, 0.05f, p::GreyDark);
-    return s;
-}
-
-Sprite DrillBitSprite() {
-    Sprite s("DrillBit");
-    s.RoundedRect({0, -0.16f}, {0.46f, 0.36f}, 0.08f, p::GreyDark).Outline(kLine);  // chuck
-    s.RoundedPolygon({{-0.14f, -0.3f}, {0.14f, -0.3f}, {0.0f, -1.3f}}, 0.03f, p::GreyLight)
-        .Gradient(p::White, p::Grey)
-        .Outline(kLine);
-    for (float y : {-0.42f, -0.62f, -0.82f, -1.0f}) {  // spiral flutes
-        float w = 0.13f * (1.3f + y) / 1.0f + 0.02f;
-        s.Stroke({{-w, y + 0.05f}, {w, y - 0.06f}}, 0.045f, p::GreyDark);
-    }
     return s;
 }
 
@@ -358,10 +272,6 @@ void AddMachines(std::vector<Sprite>& out) {
     out.push_back(DumpTruckCabinSprite());
     out.push_back(DumpTruckBodySprite());
     out.push_back(WheelSprite("Wheel", 0.6f, false));
-    out.push_back(DrillCraneBaseSprite());
-    out.push_back(DrillCraneLowerArmSprite());
-    out.push_back(DrillCraneUpperArmSprite());
-    out.push_back(DrillBitSprite());
     out.push_back(WheelLoaderBodySprite());
     out.push_back(WheelLoaderArmSprite());
     out.push_back(WheelLoaderBucketSprite());
@@ -391,13 +301,6 @@ void AddClassicRigs(std::vector<Rig>& out) {
                    parts(dump_truck::Parts),
                    {{"driving", {}}, {"tipping", {{"Body", dump_truck::TippedAngle}}}},
                    {}});
-    out.push_back(
-        {"DrillCrane",
-         parts(drill_crane::Parts),
-         {{"driving",
-           {{"LowerArm", drill_crane::RestLowerArm}, {"UpperArm", drill_crane::RestUpperArm}}},
-          {"drilling", {{"LowerArm", 7}, {"UpperArm", 54.91f}}}},
-         {}});
     out.push_back(
         {"WheelLoader",
          parts(wheel_loader::Parts),

@@ -27,6 +27,7 @@ const std::vector<Rig>& AllRigs() {
     static const std::vector<Rig> rigs = [] {
         std::vector<Rig> out;
         detail::AddClassicRigs(out);
+        detail::AddEarthRigs(out);
         return out;
     }();
     return rigs;

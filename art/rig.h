@@ -47,6 +47,9 @@ struct Rig {
 
     const Part* FindPart(std::string_view role) const;
     const Anchor* FindAnchor(std::string_view anchorName) const;
+
+    // Roles of the parts the assembling scene takes off the machine for the child to put back.
+    std::vector<std::string_view> looseParts = {};
 };
 
 // Every rig of the game, in the gallery's order.

@@ -68,7 +68,6 @@ void CheckLayout(const std::array<Part, N>& parts) {
 
 TEST(ArtLayouts, PartsExistAndWheelsShareTheGroundLine) {
     CheckLayout(dump_truck::Parts);
-    CheckLayout(drill_crane::Parts);
     CheckLayout(wheel_loader::Parts);
     CheckLayout(fuel_pump::Parts);
 }
