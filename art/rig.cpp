@@ -81,6 +81,8 @@ engine::Sprite Assemble(const Rig& rig, const Pose* pose) {
     engine::Sprite whole(std::string(rig.name));
     for (const Part* part : sorted) {
         const PartPose* pp = PoseOf(pose, part->role);
+        // A part shrunk to nothing draws nothing in the game (its outline shrinks with it).
+        if (pp && (pp->scale.x == 0 || pp->scale.y == 0)) continue;
         std::string_view spriteName = pp && !pp->sprite.empty() ? pp->sprite : part->sprite;
         Placed at = Place(rig, *part, pose);
         whole.Append(Get(spriteName), at.pos, at.degrees, pp ? pp->scale : engine::Vector2{1, 1});

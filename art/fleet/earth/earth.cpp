@@ -2,9 +2,12 @@
 // gallery's order.
 
 #include "art/builders.h"
+#include "art/fleet/earth/crushed_stone_truck.h"
 #include "art/fleet/earth/drill_crane.h"
 #include "art/fleet/earth/loader_truck.h"
 #include "art/fleet/earth/stones_lifter.h"
+#include "art/fleet/earth/stones_loader.h"
+#include "art/fleet/earth/stones_truck.h"
 
 namespace art::detail {
 
@@ -12,6 +15,9 @@ void AddEarthFleet(std::vector<Sprite>& out) {
     AddDrillCraneSprites(out);
     AddStonesLifterSprites(out);
     AddLoaderTruckSprites(out);
+    AddStonesTruckSprites(out);
+    AddStonesLoaderSprites(out);
+    AddCrushedStoneTruckSprites(out);
 }
 
 void AddEarthRigs(std::vector<Rig>& out) {
@@ -20,6 +26,11 @@ void AddEarthRigs(std::vector<Rig>& out) {
     out.push_back(StonesLifterPileRig());
     out.push_back(StonesLifterMudRig());
     out.push_back(LoaderTruckRig());
+    out.push_back(StonesTruckRig());
+    out.push_back(StonesTruckDigRig());
+    out.push_back(StonesLoaderRig());
+    out.push_back(StonesLoaderDumpRig());
+    out.push_back(CrushedStoneTruckRig());
 }
 
 }  // namespace art::detail

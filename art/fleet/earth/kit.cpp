@@ -69,6 +69,23 @@ void Cab::Draw(Sprite& s) const {
     s.RoundedRect({wl + 0.25f, wb - 0.22f}, {0.22f, 0.07f}, 0.035f, p::GreyDark);  // handle
 }
 
+void TruckFrame::Draw(Sprite& s) const {
+    WheelWells(s, archY, arches);
+    s.RoundedRect({(left + right) * 0.5f, -0.5f}, {right - left - 0.5f, 0.3f}, 0.1f, p::GreyDark)
+        .Outline(kLine);
+    s.RoundedPolygon(ArchedSide(left, right, -0.42f, top, archY, arches), 0.08f, body)
+        .Gradient(light, dark)
+        .Outline(kLine);
+    for (size_t i = 0; i + 1 < arches.size(); ++i)  // rivets between the wheels
+        for (float t : {0.35f, 0.5f, 0.65f})
+            s.Circle({arches[i].x + (arches[i + 1].x - arches[i].x) * t, (top - 0.42f) * 0.5f},
+                     0.045f, dark);
+    s.RoundedRect({right + 0.06f, -0.28f}, {0.26f, 0.42f}, 0.08f, p::GreyLight).Outline(kLine);
+    s.RoundedRect({left - 0.05f, -0.22f}, {0.2f, 0.36f}, 0.06f, p::GreyLight).Outline(kLine);
+    s.RoundedRect({left + 0.08f, top - 0.2f}, {0.16f, 0.22f}, 0.05f, p::Red).Outline(kLine * 0.7f);
+    Headlight(s, {right - 0.14f, top - 0.22f}, 0.11f);
+}
+
 Vector2 Cab::window() const {
     float h = max.y - min.y;
     return {(min.x + max.x) * 0.5f, min.y + h * 0.72f};
@@ -171,16 +188,20 @@ void StoneHeap(Sprite& s, const Heap& h, float stoneSize) {
 }
 
 void GravelHeap(Sprite& s, const Heap& h) {
-    Mound(s, h, p::GreyLight, p::Grey);
+    Mound(s, h, p::Grey, Shade(p::GreyDark, 0.1f));
     std::vector<Vector2> top = h.Top();
-    for (int i = 0; i < 60; ++i) {
-        float x = h.x0 + (h.x1 - h.x0) * (0.08f + 0.84f * Hash(i, h.seed + 20));
-        float limit = TopAt(top, x) - 0.08f;
+    const Color chips[] = {p::GreyLight, p::GreyDark, p::White, Shade(p::Grey, -0.2f)};
+    const int count = static_cast<int>((h.x1 - h.x0) * h.height * 45.f) + 10;
+    for (int i = 0; i < count; ++i) {
+        float x = h.x0 + (h.x1 - h.x0) * (0.05f + 0.9f * Hash(i, h.seed + 20));
+        float limit = TopAt(top, x) - 0.07f;
+        if (limit <= h.floor + 0.07f) continue;
         float y = h.floor + 0.06f + (limit - h.floor - 0.06f) * Hash(i, h.seed + 21);
-        if (limit <= h.floor + 0.08f) continue;
-        float r = 0.045f + 0.035f * Hash(i, 22);
-        Color c = Hash(i, 23) < 0.5f ? p::GreyDark : p::White;
-        s.Polygon({{x - r, y - r * 0.6f}, {x + r, y - r * 0.8f}, {x + r * 0.6f, y + r}}, c);
+        float r = 0.05f + 0.04f * Hash(i, 22);
+        float turn = 360.f * Hash(i, 24);
+        s.Polygon({{x - r, y - r * 0.6f}, {x + r, y - r * 0.8f}, {x + r * 0.6f, y + r}},
+                  chips[i % 4])
+            .Rotate(turn);
     }
 }
 

@@ -50,6 +50,16 @@ struct Cab {
 // `drawn` (in the machine's units) as a part whose pivot sits at `pivot`.
 Sprite AtPivot(const char* name, const Sprite& drawn, Vector2 pivot);
 
+// A truck's lower body: frame rail, wheel wells, the side with its arches from `left` to
+// `right` up to `top`, bumpers, a headlight at the front and a tail light at the back.
+struct TruckFrame {
+    float left, right, top;
+    float archY;  // wheel centres' height
+    std::vector<Arch> arches;
+    Color body, light, dark;
+    void Draw(Sprite& s) const;
+};
+
 // The exhaust stack: pivot at its foot, so stretching it keeps it on the bonnet.
 Sprite ExhaustSprite(const char* name, float height);
 // A round warning light on a short foot; pivot at the foot.
