@@ -95,7 +95,10 @@ engine::Vector2 AnchorOnMachine(const Rig& rig, const Anchor& anchor, const Pose
     const Part* part = rig.FindPart(anchor.part);
     if (!part) return anchor.at;
     Placed at = Place(rig, *part, pose);
-    return at.pos + Turn(anchor.at, at.degrees);
+    // The point lies on the part's own drawing, so it stretches (or mirrors) with it.
+    engine::Vector2 scale{1, 1};
+    if (const PartPose* pp = PoseOf(pose, part->role)) scale = pp->scale;
+    return at.pos + Turn({anchor.at.x * scale.x, anchor.at.y * scale.y}, at.degrees);
 }
 
 }  // namespace art

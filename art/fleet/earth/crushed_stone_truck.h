@@ -27,8 +27,8 @@ inline constexpr Part Chassis{"Chassis", "CrushedStoneTruckChassis", "", {0, 0},
 inline constexpr Part Rear{"Wheel0", "Wheel", "", {-2.0f, -0.6f}, 5};
 inline constexpr Part Middle{"Wheel1", "Wheel", "", {-0.75f, -0.6f}, 5};
 inline constexpr Part Front{"Wheel2", "Wheel", "", {1.7f, -0.6f}, 5};
-inline constexpr std::array<Part, 9> Parts{Load,    Container, Exhaust, Beacon, Cabin,
-                                           Chassis, Rear,      Middle,  Front};
+inline constexpr auto Parts =
+    std::to_array<Part>({Load, Container, Exhaust, Beacon, Cabin, Chassis, Rear, Middle, Front});
 }  // namespace crushed_stone_truck
 
 const engine::Sprite& CrushedStoneTruckChassis();

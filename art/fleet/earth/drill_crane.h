@@ -31,8 +31,8 @@ inline constexpr Part Bit{"Drill", "DrillCraneBit", "Item2", {-0.70575f, -0.3767
 inline constexpr Part Mast{"Item2", "DrillCraneMast", "Item1", {BoomLength, 0}, 4};
 inline constexpr Part RearWheel{"Wheel0", "Wheel", "", {-1.35f, -0.6f}, 5};
 inline constexpr Part FrontWheel{"Wheel1", "Wheel", "", {1.35f, -0.6f}, 5};
-inline constexpr std::array<Part, 9> Parts{Exhaust, Beacon, Cabin,     Chassis,   Boom,
-                                           Bit,     Mast,   RearWheel, FrontWheel};
+inline constexpr auto Parts =
+    std::to_array<Part>({Exhaust, Beacon, Cabin, Chassis, Boom, Bit, Mast, RearWheel, FrontWheel});
 
 // Arm angles (degrees about z) the crane works with.
 inline constexpr float WorkItem1 = 36.f;       // raised, over the rock

@@ -2,26 +2,38 @@
 // gallery's order.
 
 #include "art/builders.h"
+#include "art/fleet/earth/claw_crane.h"
 #include "art/fleet/earth/crushed_stone_truck.h"
 #include "art/fleet/earth/drill_crane.h"
+#include "art/fleet/earth/leveler_crane.h"
 #include "art/fleet/earth/loader_truck.h"
+#include "art/fleet/earth/mower.h"
 #include "art/fleet/earth/stones_lifter.h"
 #include "art/fleet/earth/stones_loader.h"
 #include "art/fleet/earth/stones_truck.h"
+#include "art/fleet/earth/tree_truck.h"
 
 namespace art::detail {
 
 void AddEarthFleet(std::vector<Sprite>& out) {
     AddDrillCraneSprites(out);
+    AddClawCraneSprites(out);
+    AddTreeTruckSprites(out);
+    AddMowerSprites(out);
     AddStonesLifterSprites(out);
     AddLoaderTruckSprites(out);
     AddStonesTruckSprites(out);
     AddStonesLoaderSprites(out);
     AddCrushedStoneTruckSprites(out);
+    AddLevelerCraneSprites(out);
 }
 
 void AddEarthRigs(std::vector<Rig>& out) {
     out.push_back(DrillCraneRig());
+    out.push_back(ClawCraneRig());
+    out.push_back(ClawCraneTreeRig());
+    out.push_back(TreeTruckRig());
+    out.push_back(MowerRig());
     out.push_back(StonesLifterRig());
     out.push_back(StonesLifterPileRig());
     out.push_back(StonesLifterMudRig());
@@ -31,6 +43,7 @@ void AddEarthRigs(std::vector<Rig>& out) {
     out.push_back(StonesLoaderRig());
     out.push_back(StonesLoaderDumpRig());
     out.push_back(CrushedStoneTruckRig());
+    out.push_back(LevelerCraneRig());
 }
 
 }  // namespace art::detail

@@ -27,9 +27,9 @@ inline constexpr Part TrailerRear{"Wheel0", "LoaderTruckWheel", "", {-1.95f, -0.
 inline constexpr Part TrailerFront{"Wheel1", "LoaderTruckWheel", "", {-0.85f, -0.7f}, 5};
 inline constexpr Part TractorRear{"Wheel2", "LoaderWheel", "", {1.15f, -0.45f}, 5};
 inline constexpr Part TractorFront{"Wheel3", "LoaderTruckFrontWheel", "", {2.5f, -0.75f}, 5};
-inline constexpr std::array<Part, 10> Parts{Exhaust,     Beacon,      Tractor,     Chassis,
-                                            Load,        Container,   TrailerRear, TrailerFront,
-                                            TractorRear, TractorFront};
+inline constexpr auto Parts =
+    std::to_array<Part>({Exhaust, Beacon, Tractor, Chassis, Load, Container, TrailerRear,
+                         TrailerFront, TractorRear, TractorFront});
 inline constexpr float TippedAngle = 38.f;
 }  // namespace loader_truck
 

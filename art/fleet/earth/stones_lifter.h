@@ -41,25 +41,25 @@ inline constexpr Part Container{
     "Container", "StonesLifterBucket", "Gaurd2", {0.46488f, -0.99694f}, 6};
 inline constexpr Part RearWheel{"Wheel0", "LoaderWheel", "", {-1.35f, -0.45f}, 7};
 inline constexpr Part FrontWheel{"Wheel1", "LoaderWheel", "", {1.0f, -0.45f}, 7};
-inline constexpr std::array<Part, 10> Parts{Exhaust, Beacon, Cabin,     Chassis,   Gaurd,
-                                            Gaurd2,  Stack1, Container, RearWheel, FrontWheel};
+inline constexpr auto Parts = std::to_array<Part>(
+    {Exhaust, Beacon, Cabin, Chassis, Gaurd, Gaurd2, Stack1, Container, RearWheel, FrontWheel});
 
 // The stone pile (`Stones`): its own heap and six stones on it. The first scoop hides the
 // heap and the first three stones (the top ones), leaving the three on the ground.
-inline constexpr std::array<Part, 7> PileParts{
-    Part{"Stones", "StonesLifterPile", "", {0, 0}, 0},
-    Part{"Stone0", "StonesLifterRock2", "Stones", {0.0f, 0.1f}, 3},
-    Part{"Stone1", "StonesLifterRock1", "Stones", {-0.4f, -0.35f}, 2},
-    Part{"Stone2", "StonesLifterRock0", "Stones", {0.4f, -0.4f}, 2},
-    Part{"Stone3", "StonesLifterRock0", "Stones", {-0.75f, -0.88f}, 1},
-    Part{"Stone4", "StonesLifterRock1", "Stones", {0.05f, -0.92f}, 1},
-    Part{"Stone5", "StonesLifterRock2", "Stones", {0.8f, -0.86f}, 1}};
+inline constexpr auto PileParts =
+    std::to_array<Part>({Part{"Stones", "StonesLifterPile", "", {0, 0}, 0},
+                         Part{"Stone0", "StonesLifterRock2", "Stones", {0.0f, 0.1f}, 3},
+                         Part{"Stone1", "StonesLifterRock1", "Stones", {-0.4f, -0.35f}, 2},
+                         Part{"Stone2", "StonesLifterRock0", "Stones", {0.4f, -0.4f}, 2},
+                         Part{"Stone3", "StonesLifterRock0", "Stones", {-0.75f, -0.88f}, 1},
+                         Part{"Stone4", "StonesLifterRock1", "Stones", {0.05f, -0.92f}, 1},
+                         Part{"Stone5", "StonesLifterRock2", "Stones", {0.8f, -0.86f}, 1}});
 // The mud patch (`Stones` of a mud job): the first child is the hole, growing 0.3333 per
 // scoop from MudHoleStartScale.
 inline constexpr float MudHoleStartScale = 0.5f;
-inline constexpr std::array<Part, 2> MudParts{
-    Part{"Stones", "StonesLifterMudPatch", "", {0, 0}, 0},
-    Part{"Hole", "StonesLifterMudHole", "Stones", {0.1f, -0.86f}, 1}};
+inline constexpr auto MudParts =
+    std::to_array<Part>({Part{"Stones", "StonesLifterMudPatch", "", {0, 0}, 0},
+                         Part{"Hole", "StonesLifterMudHole", "Stones", {0.1f, -0.86f}, 1}});
 }  // namespace stones_lifter
 
 const engine::Sprite& StonesLifterChassis();

@@ -28,15 +28,15 @@ inline constexpr Part Chassis{"Chassis", "StonesLoaderChassis", "", {0, 0}, 4};
 inline constexpr Part BogieRear{"Wheel0", "Wheel", "", {-1.85f, -0.6f}, 5};
 inline constexpr Part BogieFront{"Wheel1", "Wheel", "", {-0.55f, -0.6f}, 5};
 inline constexpr Part FrontWheel{"Wheel2", "Wheel", "", {1.75f, -0.6f}, 5};
-inline constexpr std::array<Part, 9> Parts{Load,    Container, Exhaust,    Beacon,    Cabin,
-                                           Chassis, BogieRear, BogieFront, FrontWheel};
+inline constexpr auto Parts = std::to_array<Part>(
+    {Load, Container, Exhaust, Beacon, Cabin, Chassis, BogieRear, BogieFront, FrontWheel});
 
 // The dumped stones, on the ground line (y -1.2) like the machines; the dumper stands with
 // its back wheel a little right of `stones3`.
-inline constexpr std::array<Part, 3> DumpParts{
-    Part{"stones1", "StonesLoaderStones1", "", {-0.1f, -1.2f}, 0},
-    Part{"stones2", "StonesLoaderStones2", "", {0.15f, -1.2f}, 1},
-    Part{"stones3", "StonesLoaderStones3", "", {0.05f, -0.75f}, 2}};
+inline constexpr auto DumpParts =
+    std::to_array<Part>({Part{"stones1", "StonesLoaderStones1", "", {-0.1f, -1.2f}, 0},
+                         Part{"stones2", "StonesLoaderStones2", "", {0.15f, -1.2f}, 1},
+                         Part{"stones3", "StonesLoaderStones3", "", {0.05f, -0.75f}, 2}});
 }  // namespace stones_loader
 
 const engine::Sprite& StonesLoaderChassis();

@@ -30,15 +30,15 @@ inline constexpr Part Cabin{"MovingPart0", "StonesTruckCabin", "", {1.72f, 1.0f}
 inline constexpr Part Chassis{"Chassis", "StonesTruckChassis", "", {0, 0}, 4};
 inline constexpr Part RearWheel{"Wheel0", "Wheel", "", {-1.45f, -0.6f}, 5};
 inline constexpr Part FrontWheel{"Wheel1", "Wheel", "", {1.55f, -0.6f}, 5};
-inline constexpr std::array<Part, 9> Parts{Pour,  Load,    Container, Exhaust,   Beacon,
-                                           Cabin, Chassis, RearWheel, FrontWheel};
+inline constexpr auto Parts = std::to_array<Part>(
+    {Pour, Load, Container, Exhaust, Beacon, Cabin, Chassis, RearWheel, FrontWheel});
 
 // The hole, with its pivot on the ground line like the machines (y -1.2 is the ground).
 inline constexpr float DigDepth = 0.8f;
-inline constexpr std::array<Part, 3> DigParts{
-    Part{"Digback", "StonesTruckDigBack", "", {0, -1.2f}, 0},
-    Part{"StonesOnGround", "StonesTruckGroundHeap", "", {0, -1.2f - DigDepth}, 1},
-    Part{"DigFront", "StonesTruckDigFront", "", {0, -1.2f}, 2}};
+inline constexpr auto DigParts = std::to_array<Part>(
+    {Part{"Digback", "StonesTruckDigBack", "", {0, -1.2f}, 0},
+     Part{"StonesOnGround", "StonesTruckGroundHeap", "", {0, -1.2f - DigDepth}, 1},
+     Part{"DigFront", "StonesTruckDigFront", "", {0, -1.2f}, 2}});
 }  // namespace stones_truck
 
 const engine::Sprite& StonesTruckChassis();
