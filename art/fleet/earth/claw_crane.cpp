@@ -149,7 +149,8 @@ Sprite StumpSprite() {
         .Outline(kLine);
     s.Ellipse({0, 0.32f}, {0.14f, 0.06f}, p::EarthLight).Outline(kLine * 0.7f);
     s.Ellipse({0, 0.32f}, {0.07f, 0.03f}, p::Earth);
-    s.Polygon({{0.12f, 0.2f}, {0.3f, 0.4f}, {0.2f, 0.2f}}, p::Grass).Outline(kLine * 0.6f);
+    s.Stroke({{0.14f, 0.18f}, {0.22f, 0.3f}}, 0.03f, p::GrassDark);  // a new shoot
+    s.Ellipse({0.27f, 0.33f}, {0.07f, 0.04f}, p::Grass).Outline(kLine * 0.5f);
     return s;
 }
 

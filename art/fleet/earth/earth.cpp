@@ -8,6 +8,7 @@
 #include "art/fleet/earth/leveler_crane.h"
 #include "art/fleet/earth/loader_truck.h"
 #include "art/fleet/earth/mower.h"
+#include "art/fleet/earth/stone_machine.h"
 #include "art/fleet/earth/stones_lifter.h"
 #include "art/fleet/earth/stones_loader.h"
 #include "art/fleet/earth/stones_truck.h"
@@ -26,6 +27,7 @@ void AddEarthFleet(std::vector<Sprite>& out) {
     AddStonesLoaderSprites(out);
     AddCrushedStoneTruckSprites(out);
     AddLevelerCraneSprites(out);
+    AddStoneMachineSprites(out);
 }
 
 void AddEarthRigs(std::vector<Rig>& out) {
@@ -44,6 +46,7 @@ void AddEarthRigs(std::vector<Rig>& out) {
     out.push_back(StonesLoaderDumpRig());
     out.push_back(CrushedStoneTruckRig());
     out.push_back(LevelerCraneRig());
+    out.push_back(StoneMachineRig());
 }
 
 }  // namespace art::detail

@@ -156,16 +156,23 @@ float TopAt(const std::vector<Vector2>& top, float x) {
 }  // namespace
 
 void Stone(Sprite& s, Vector2 c, float r, int seed, Color base) {
-    std::vector<Vector2> pts;
-    constexpr int kCorners = 7;
-    for (int i = 0; i < kCorners; ++i) {
-        float a = (static_cast<float>(i) + 0.4f * Hash(seed, i)) * 360.f / kCorners *
-                  engine::Mathf::Deg2Rad;
-        float reach = r * (0.82f + 0.3f * Hash(seed, i + 11));
-        pts.push_back(c + Vector2{std::cos(a) * 1.15f, std::sin(a) * 0.9f} * reach);
+    // An irregular pebble of ten points. Its outline is a dark copy a little larger drawn
+    // behind it, which costs far fewer triangles than a stroked outline on every stone of
+    // a heap.
+    constexpr int kPoints = 10;
+    std::vector<Vector2> shape, rim;
+    for (int i = 0; i < kPoints; ++i) {
+        float a = static_cast<float>(i) * 360.f / kPoints * engine::Mathf::Deg2Rad;
+        float reach = r * (0.85f + 0.25f * Hash(seed, i));
+        Vector2 d{std::cos(a) * 1.15f, std::sin(a) * 0.88f};
+        shape.push_back(c + d * reach);
+        rim.push_back(c + d * (reach + kLine * 0.8f));
     }
-    s.RoundedPolygon(pts, r * 0.35f, base).Gradient(Shade(base, 0.3f), base).Outline(kLine * 0.8f);
-    s.Circle(c + Vector2{-0.3f, 0.3f} * r, r * 0.22f, Shade(base, 0.45f));
+    s.Polygon(rim, p::Outline);
+    s.Polygon(shape, base).Gradient(Shade(base, 0.3f), base);
+    s.Polygon({c + Vector2{-0.55f, 0.2f} * r, c + Vector2{-0.2f, 0.5f} * r,
+               c + Vector2{-0.05f, 0.35f} * r, c + Vector2{-0.4f, 0.05f} * r},
+              Shade(base, 0.45f));
 }
 
 void StoneHeap(Sprite& s, const Heap& h, float stoneSize) {

@@ -43,7 +43,7 @@ std::vector<Vector2> Loop(float r) {
 }
 
 Sprite TrackSprite(int frame) {
-    Sprite s(std::string(TrackFrames[static_cast<size_t>(frame)]));
+    Sprite s{std::string(TrackFrames[static_cast<size_t>(frame)])};
     const float r = TrackRadius;
     s.Polygon(Loop(r), p::Tyre).Outline(kLine);
     s.Polygon(Loop(r - 0.13f), p::GreyDark);

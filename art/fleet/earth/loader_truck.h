@@ -25,8 +25,8 @@ inline constexpr Part Load{"StoneInTruck", "LoaderTruckLoadStones", "Container",
 inline constexpr Part Container{"Container", "LoaderTruckBody", "", {-2.6f, -0.12f}, 4};
 inline constexpr Part TrailerRear{"Wheel0", "LoaderTruckWheel", "", {-1.95f, -0.7f}, 5};
 inline constexpr Part TrailerFront{"Wheel1", "LoaderTruckWheel", "", {-0.85f, -0.7f}, 5};
-inline constexpr Part TractorRear{"Wheel2", "LoaderWheel", "", {1.15f, -0.45f}, 5};
-inline constexpr Part TractorFront{"Wheel3", "LoaderTruckFrontWheel", "", {2.5f, -0.75f}, 5};
+inline constexpr Part TractorRear{"Wheel2", "LoaderWheel", "", {1.15f, -0.4f}, 5};
+inline constexpr Part TractorFront{"Wheel3", "LoaderTruckFrontWheel", "", {2.5f, -0.72f}, 5};
 inline constexpr auto Parts =
     std::to_array<Part>({Exhaust, Beacon, Tractor, Chassis, Load, Container, TrailerRear,
                          TrailerFront, TractorRear, TractorFront});

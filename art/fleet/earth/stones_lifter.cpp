@@ -15,7 +15,13 @@ namespace {
 using namespace earth;
 using namespace stones_lifter;
 
-constexpr float kUpperArmDeg = -20.f, kLowerArmDeg = -65.f;
+constexpr float kUpperArmDeg = -5.f, kLowerArmDeg = -55.f;
+
+// A point of the mouth-up bucket drawing where it lies on the turned bucket.
+Vector2 Tilted(Vector2 v) {
+    float a = BucketTilt * engine::Mathf::Deg2Rad;
+    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
+}
 
 Sprite ChassisSprite() {
     Sprite s("StonesLifterChassis");
@@ -80,26 +86,27 @@ Sprite ArmSprite(const char* name, float length, float degrees, float width, boo
     return s;
 }
 
-// The bucket: hinge at its top front (pivot), scoop behind and below it, teeth on the back
-// lip; its mouth faces up at 0.
+// The bucket, drawn mouth up: hinge at its top back (the pivot), scoop forward and below
+// it, teeth on the front lip.
 std::vector<Vector2> BucketSide() {
-    return {{0.12f, 0.1f},   {0.16f, -0.3f},   {0.02f, -0.6f},  {-0.3f, -0.72f},
-            {-0.72f, -0.7f}, {-0.95f, -0.45f}, {-1.0f, -0.05f}, {-0.92f, 0.02f}};
+    return {{-0.12f, 0.1f}, {-0.16f, -0.3f}, {-0.02f, -0.6f}, {0.3f, -0.72f},
+            {0.72f, -0.7f}, {0.95f, -0.45f}, {1.0f, -0.05f},  {0.92f, 0.02f}};
 }
 
 Sprite BucketSprite() {
-    Sprite s("StonesLifterBucket");
+    Sprite up;
     for (int i = 0; i < 3; ++i) {  // teeth on the lip
         float y = -0.05f - 0.18f * static_cast<float>(i);
-        s.RoundedPolygon({{-0.95f, y + 0.08f}, {-1.14f, y}, {-0.95f, y - 0.08f}}, 0.03f,
-                         p::GreyLight)
+        up.RoundedPolygon({{0.95f, y + 0.08f}, {1.14f, y}, {0.95f, y - 0.08f}}, 0.03f, p::GreyLight)
             .Outline(kLine * 0.8f);
     }
-    s.RoundedPolygon(BucketSide(), 0.1f, p::Grey).Gradient(p::GreyLight, p::Grey).Outline(kLine);
-    s.Stroke({{-0.85f, -0.05f}, {-0.8f, -0.45f}, {-0.6f, -0.6f}, {-0.25f, -0.62f}}, 0.06f,
-             Shade(p::Grey, -0.12f));  // the curved back
-    s.RoundedRect({-0.4f, 0.02f}, {1.05f, 0.1f}, 0.05f, p::GreyDark).Outline(kLine * 0.7f);  // rim
-    Pin(s, {0, 0}, 0.13f);
+    up.RoundedPolygon(BucketSide(), 0.1f, p::Grey).Gradient(p::GreyLight, p::Grey).Outline(kLine);
+    up.Stroke({{0.85f, -0.05f}, {0.8f, -0.45f}, {0.6f, -0.6f}, {0.25f, -0.62f}}, 0.06f,
+              Shade(p::Grey, -0.12f));  // the curved front
+    up.RoundedRect({0.4f, 0.02f}, {1.05f, 0.1f}, 0.05f, p::GreyDark).Outline(kLine * 0.7f);  // rim
+    Pin(up, {0, 0}, 0.13f);
+    Sprite s("StonesLifterBucket");
+    s.Append(up, {}, BucketTilt);
     return s;
 }
 
@@ -112,11 +119,18 @@ Sprite MudLoadSprite() {
     // again so that it comes out the usual width at that scale.
     const float k = 1 / MudLoadScale;
     Sprite drawn = LoadSprite("", Load::Mud, kLoadHalf * k, kLoadBelow * k, kLoadAbove * k);
-    Sprite s("StonesLifterLoadMud");
+    Sprite s;
     const Heap same{
         -kLoadHalf * k, kLoadHalf * k, -kLoadBelow * k, (kLoadBelow + kLoadAbove) * k, 5, 0.5f};
     s.RoundedPolygon(same.Top(), 0.05f, p::Outline).Outline(kLine * k);
     s.Append(drawn);
+    return s;
+}
+
+// Loads lean with the bucket's mouth.
+Sprite TiltedLoad(const char* name, const Sprite& upright) {
+    Sprite s(name);
+    s.Append(upright, {}, BucketTilt);
     return s;
 }
 
@@ -151,7 +165,6 @@ Sprite MudHoleSprite() {
     Sprite s("StonesLifterMudHole");
     s.Ellipse({0, 0}, {0.6f, 0.15f}, Shade(p::EarthDark, -0.3f)).Outline(kLine);
     s.Ellipse({0.04f, -0.03f}, {0.42f, 0.08f}, Shade(p::EarthDark, -0.55f));
-    s.Arc({0, 0.02f}, 0.5f, 200, 240, 0.04f, p::EarthLight);
     return s;
 }
 
@@ -163,11 +176,11 @@ void AddStonesLifterSprites(std::vector<Sprite>& out) {
     out.push_back(ArmSprite("StonesLifterUpperArm", UpperArmLength, kUpperArmDeg, 0.42f, false));
     out.push_back(ArmSprite("StonesLifterLowerArm", LowerArmLength, kLowerArmDeg, 0.34f, false));
     out.push_back(BucketSprite());
-    out.push_back(
-        LoadSprite("StonesLifterLoadStones", Load::Stones, kLoadHalf, kLoadBelow, kLoadAbove));
-    out.push_back(MudLoadSprite());
-    out.push_back(
-        LoadSprite("StonesLifterLoadSand", Load::Sand, kLoadHalf, kLoadBelow, kLoadAbove));
+    out.push_back(TiltedLoad("StonesLifterLoadStones",
+                             LoadSprite("", Load::Stones, kLoadHalf, kLoadBelow, kLoadAbove)));
+    out.push_back(TiltedLoad("StonesLifterLoadMud", MudLoadSprite()));
+    out.push_back(TiltedLoad("StonesLifterLoadSand",
+                             LoadSprite("", Load::Sand, kLoadHalf, kLoadBelow, kLoadAbove)));
     out.push_back(ExhaustSprite("StonesLifterExhaust", 0.85f));
     out.push_back(BeaconSprite("StonesLifterBeacon", p::Orange));
     out.push_back(PileSprite());
@@ -180,8 +193,9 @@ Rig StonesLifterRig() {
     const Vector2 hidden{1, 0};  // Stack1 before a scoop: no height yet
     Rig rig{"StonesLifter",
             PartList(Parts),
-            {{"driving", {{"Stack1", 0, {}, hidden}}},
-             {"scooping", {{"Stack1", 0, {}, {1, 0.6f}}}},
+            {{"driving", {{"Container", ReadyAngle}, {"Stack1", 0, {}, hidden}}},
+             {"scooping", {{"Container", ReadyAngle * 0.5f}, {"Stack1", 0, {}, {1, 0.6f}}}},
+             {"scooped", {}},
              {"raised", {{"Gaurd", Guard1Rot}, {"Gaurd2", Guard2Rot}}},
              {"tipping",
               {{"Gaurd", Guard1Rot},
@@ -196,8 +210,8 @@ Rig StonesLifterRig() {
               {{"Gaurd", Guard1Rot},
                {"Gaurd2", Guard2Rot},
                {"Stack1", 0, {}, {1, 1}, "StonesLifterLoadSand"}}}},
-            {{"BucketLoad", "Container", {-0.45f, 0.25f}},  // top of the load
-             {"BucketLip", "Container", {-1.0f, 0.0f}},     // where a tipped load pours from
+            {{"BucketLoad", "Container", Tilted({0.45f, 0.3f})},  // top of the load
+             {"BucketLip", "Container", Tilted({1.0f, 0.0f})},    // where a tipped load pours
              {"FuelInlet", "MovingPart0", {-0.38f, -0.62f}}},
             {"Wheel0", "Wheel1", "Container", "MovingPart0"}};
     AddSpots(rig, {{"Chassis", {-1.9f, 0.75f}},
@@ -209,7 +223,7 @@ Rig StonesLifterRig() {
                    {"MovingPart0", {0.3f, -0.7f}},
                    {"MovingPart0", {0.1f, 0.55f}},
                    {"Gaurd", {0.7f, -0.2f}},
-                   {"Container", {-0.5f, -0.4f}}});
+                   {"Container", Tilted({0.5f, -0.4f})}});
     return rig;
 }
 

@@ -3,6 +3,10 @@
 // `Gaurd2` at the elbow) and a tipping bucket (`Container`) holding its load (`Stack1`).
 // Both joints at 0 put the bucket on the ground in front of the wheels; at Guard1Rot and
 // Guard2Rot it stands high enough to tip over a truck body; the bucket tips at TipAngle.
+// The bucket rides on the arm, so raising the arm turns it too: at 0 its mouth faces up and
+// forward (holding a load at the pile), raised it faces up and back, tipped it faces down.
+// The scene starts it at ReadyAngle (mouth forward, flat for scooping); a scoop curls it to
+// 0.
 //
 // Also the piles it works: a stone pile (`Stones`, whose own sprite and six stones are
 // hidden as it is scooped) and a mud patch whose first child is the dug hole that widens.
@@ -20,14 +24,17 @@ namespace stones_lifter {
 inline constexpr float Guard1Rot = 53.5f;
 inline constexpr float Guard2Rot = 31.51f;
 inline constexpr float TipAngle = 92.8f;
+inline constexpr float ReadyAngle = -12.f;
 // Mud is scooped into a load shown at this uniform scale; the mud load is drawn larger to
 // match, so it fills the bucket like the others.
 inline constexpr float MudLoadScale = 0.5734846f;
 
-// Arm pieces as drawn: the upper arm leaves the shoulder 20 degrees below forward, the
-// lower arm leaves the elbow 65 degrees below forward.
+// Arm pieces as drawn: the upper arm leaves the shoulder 5 degrees below forward, the
+// lower arm leaves the elbow 55 degrees below forward.
 inline constexpr float UpperArmLength = 1.6f;
-inline constexpr float LowerArmLength = 1.1f;
+inline constexpr float LowerArmLength = 1.0f;
+// The bucket is drawn mouth up, then turned this far about its hinge.
+inline constexpr float BucketTilt = -50.f;
 
 inline constexpr Part Exhaust{"ScalingPart0", "StonesLifterExhaust", "", {-1.75f, 0.95f}, 0};
 inline constexpr Part Beacon{
@@ -35,12 +42,13 @@ inline constexpr Part Beacon{
 inline constexpr Part Cabin{"MovingPart0", "StonesLifterCabin", "", {0.1f, 1.18f}, 1};
 inline constexpr Part Chassis{"Chassis", "StonesLifterChassis", "", {0, 0}, 2};
 inline constexpr Part Gaurd{"Gaurd", "StonesLifterUpperArm", "", {1.0f, 1.05f}, 3};
-inline constexpr Part Gaurd2{"Gaurd2", "StonesLifterLowerArm", "Gaurd", {1.50351f, -0.54723f}, 4};
-inline constexpr Part Stack1{"Stack1", "StonesLifterLoadStones", "Container", {-0.45f, -0.02f}, 5};
+inline constexpr Part Gaurd2{"Gaurd2", "StonesLifterLowerArm", "Gaurd", {1.59391f, -0.13945f}, 4};
+inline constexpr Part Stack1{
+    "Stack1", "StonesLifterLoadStones", "Container", {0.27393f, -0.35758f}, 5};
 inline constexpr Part Container{
     "Container", "StonesLifterBucket", "Gaurd2", {0.46488f, -0.99694f}, 6};
-inline constexpr Part RearWheel{"Wheel0", "LoaderWheel", "", {-1.35f, -0.45f}, 7};
-inline constexpr Part FrontWheel{"Wheel1", "LoaderWheel", "", {1.0f, -0.45f}, 7};
+inline constexpr Part RearWheel{"Wheel0", "LoaderWheel", "", {-1.35f, -0.4f}, 7};
+inline constexpr Part FrontWheel{"Wheel1", "LoaderWheel", "", {1.0f, -0.4f}, 7};
 inline constexpr auto Parts = std::to_array<Part>(
     {Exhaust, Beacon, Cabin, Chassis, Gaurd, Gaurd2, Stack1, Container, RearWheel, FrontWheel});
 
