@@ -28,6 +28,8 @@ void AddEarthRigs(std::vector<Rig>& out);
 std::vector<Vector2> Smooth(const std::vector<Vector2>& points, int perSegment = 6);
 // Points of an arc, counter-clockwise from `fromDeg` to `toDeg`, `count` + 1 of them.
 std::vector<Vector2> ArcPoints(Vector2 center, float radius, float fromDeg, float toDeg, int count);
+// Small deterministic scatter in [0, 1), so drawings look hand placed but never change.
+float Hash(int i, int salt);
 // `a` mixed towards black (`amount` < 0) or white (`amount` > 0).
 Color Shade(Color a, float amount);
 

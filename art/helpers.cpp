@@ -35,6 +35,14 @@ std::vector<Vector2> ArcPoints(Vector2 center, float radius, float fromDeg, floa
     return out;
 }
 
+float Hash(int i, int salt) {
+    unsigned h = static_cast<unsigned>(i) * 2654435761u ^ static_cast<unsigned>(salt) * 40503u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h % 10000) / 10000.f;
+}
+
 Color Shade(Color a, float amount) {
     Color target = amount < 0 ? Color{0, 0, 0, a.a} : Color{1, 1, 1, a.a};
     return Color::Lerp(a, target, std::fabs(amount));

@@ -53,15 +53,6 @@ void Band(Sprite& s, const Wave& wave, float bottom, Color top, Color low, Color
     if (lineWidth > 0) s.Stroke(edge, lineWidth, line);
 }
 
-// Small deterministic scatter so the strips look hand placed but never change.
-float Hash(int i, int salt) {
-    unsigned h = static_cast<unsigned>(i) * 2654435761u ^ static_cast<unsigned>(salt) * 40503u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return static_cast<float>(h % 10000) / 10000.f;
-}
-
 Sprite TreeSprite() {
     Sprite s("Tree");
     s.RoundedRect({0, -0.55f}, {0.28f, 1.0f}, 0.1f, p::EarthDark).Outline(kLine);

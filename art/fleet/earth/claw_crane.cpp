@@ -17,19 +17,9 @@ using namespace claw_crane;
 Sprite ChassisSprite() {
     Sprite s("ClawCraneChassis");
     // Turret behind the cab, carrying the boom's pin.
-    Vector2 pin = Boom.offset;
-    s.RoundedPolygon({{-1.55f, 0.2f},
-                      {0.45f, 0.2f},
-                      {0.3f, 1.1f},
-                      {pin.x + 0.45f, pin.y + 0.15f},
-                      {pin.x - 0.4f, pin.y + 0.15f},
-                      {-1.55f, 1.15f}},
-                     0.15f, p::Grey)
-        .Gradient(p::GreyLight, p::Grey)
-        .Outline(kLine);
+    Tower(s, -1.55f, 0.45f, 1.1f, Boom.offset, p::Grey, p::GreyLight);
     s.RoundedRect({-0.9f, 0.65f}, {0.9f, 0.35f}, 0.1f, p::GreyDark);  // engine cover
     for (float x : {-1.2f, -0.9f, -0.6f}) s.RoundedRect({x, 0.65f}, {0.1f, 0.22f}, 0.04f, p::Grey);
-    s.Circle(pin, 0.26f, p::GreyLight).Outline(kLine);
     TruckFrame{-2.45f,
                2.45f,
                0.3f,

@@ -28,19 +28,9 @@ Sprite ChassisSprite() {
     WheelWells(s, archY, arches);
     s.RoundedRect({0, -0.5f}, {4.1f, 0.3f}, 0.1f, p::GreyDark).Outline(kLine);  // frame rail
     // Turret that carries the boom's shoulder.
-    Vector2 shoulder = Boom.offset;
-    s.RoundedPolygon({{-0.3f, 0.2f},
-                      {1.25f, 0.2f},
-                      {1.0f, 0.95f},
-                      {shoulder.x + 0.35f, shoulder.y + 0.12f},
-                      {shoulder.x - 0.3f, shoulder.y + 0.12f},
-                      {-0.3f, 1.0f}},
-                     0.14f, p::Blue)
-        .Gradient(p::BlueLight, p::Blue)
-        .Outline(kLine);
+    Tower(s, -0.3f, 1.25f, 0.95f, Boom.offset, p::Blue, p::BlueLight);
     s.RoundedRect({0.55f, 0.62f}, {0.55f, 0.28f}, 0.08f, p::BlueDark);  // motor cover
     for (float x : {0.38f, 0.55f, 0.72f}) s.Circle({x, 0.62f}, 0.035f, p::BlueLight);
-    s.Circle(shoulder, 0.24f, p::GreyLight).Outline(kLine);
     // Lower body with the wheel arches, hazard stripes and lights.
     s.RoundedPolygon(ArchedSide(-2.3f, 2.2f, -0.42f, 0.35f, archY, arches), 0.1f, p::Orange)
         .Gradient(Shade(p::Orange, 0.18f), p::OrangeDark)

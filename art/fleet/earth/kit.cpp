@@ -5,14 +5,6 @@
 
 namespace art::detail::earth {
 
-float Hash(int i, int salt) {
-    unsigned h = static_cast<unsigned>(i) * 2246822519u ^ static_cast<unsigned>(salt) * 3266489917u;
-    h ^= h >> 15;
-    h *= 0x85ebca6bu;
-    h ^= h >> 13;
-    return static_cast<float>(h % 10000) / 10000.f;
-}
-
 void Pin(Sprite& s, Vector2 c, float r) {
     s.Circle(c, r, p::GreyLight).Outline(kLine * 0.8f);
     s.Circle(c, r * 0.4f, p::GreyDark);
@@ -23,6 +15,20 @@ void Ram(Sprite& s, Vector2 a, Vector2 b, float width) {
     s.Stroke({mid, b}, width * 0.55f, p::GreyLight).Outline(kLine * 0.7f);
     s.Stroke({a, mid}, width, p::GreyDark).Outline(kLine * 0.7f);
     s.Circle(a, width * 0.45f, p::Grey);
+}
+
+void Tower(Sprite& s, float left, float right, float shoulder, Vector2 pin, Color body,
+           Color light) {
+    s.RoundedPolygon({{left, 0.2f},
+                      {right, 0.2f},
+                      {right - 0.2f, shoulder},
+                      {pin.x + 0.4f, pin.y + 0.15f},
+                      {pin.x - 0.35f, pin.y + 0.15f},
+                      {left, shoulder}},
+                     0.14f, body)
+        .Gradient(light, body)
+        .Outline(kLine);
+    s.Circle(pin, 0.24f, p::GreyLight).Outline(kLine);
 }
 
 void FuelCap(Sprite& s, Vector2 c) {
@@ -110,30 +116,21 @@ Sprite BeaconSprite(const char* name, Color glow) {
 }
 
 std::vector<Vector2> Heap::Top() const {
-    float w = x1 - x0;
-    if (walls > 0) {
-        float shoulder = floor + height * walls, dome = height * (1 - walls);
-        std::vector<Vector2> ctrl{
-            {x0, shoulder},
-            {x0 + w * 0.1f, shoulder + dome * 0.6f},
-            {x0 + w * 0.3f, shoulder + dome * (0.92f + 0.08f * Hash(seed, 1))},
-            {x0 + w * 0.55f, shoulder + dome},
-            {x0 + w * 0.8f, shoulder + dome * (0.8f + 0.1f * Hash(seed, 2))},
-            {x0 + w * 0.94f, shoulder + dome * 0.45f},
-            {x1, shoulder}};
-        std::vector<Vector2> pts{{x0, floor}};
-        for (Vector2 q : Smooth(ctrl, 5)) pts.push_back(q);
-        pts.push_back({x1, floor});
-        return pts;
-    }
-    std::vector<Vector2> ctrl{{x0, floor},
-                              {x0 + w * 0.14f, floor + height * 0.55f},
-                              {x0 + w * 0.36f, floor + height * (0.9f + 0.08f * Hash(seed, 1))},
-                              {x0 + w * 0.55f, floor + height},
-                              {x0 + w * 0.78f, floor + height * (0.7f + 0.1f * Hash(seed, 2))},
-                              {x0 + w * 0.92f, floor + height * 0.35f},
-                              {x1, floor}};
-    return Smooth(ctrl, 5);
+    // A pile rises from the floor; a load's dome rises from the top of its walls.
+    const float w = x1 - x0, base = floor + height * walls, rise = height * (1 - walls);
+    std::vector<Vector2> pts;
+    if (walls > 0) pts.push_back({x0, floor});
+    for (Vector2 q : Smooth({{x0, base},
+                             {x0 + w * 0.12f, base + rise * 0.58f},
+                             {x0 + w * 0.33f, base + rise * (0.9f + 0.08f * Hash(seed, 1))},
+                             {x0 + w * 0.55f, base + rise},
+                             {x0 + w * 0.79f, base + rise * (0.75f + 0.1f * Hash(seed, 2))},
+                             {x0 + w * 0.93f, base + rise * 0.4f},
+                             {x1, base}},
+                            5))
+        pts.push_back(q);
+    if (walls > 0) pts.push_back({x1, floor});
+    return pts;
 }
 
 namespace {

@@ -24,13 +24,14 @@ std::vector<Part> PartList(const std::array<Part, N>& parts) {
     return {parts.begin(), parts.end()};
 }
 
-// Small deterministic scatter: the same drawing on every run.
-float Hash(int i, int salt);
-
 // A joint: grey disc with a dark pin.
 void Pin(Sprite& s, Vector2 c, float r);
 // A hydraulic ram from `a` (barrel end) to `b` (rod end).
 void Ram(Sprite& s, Vector2 a, Vector2 b, float width);
+// A turret or arm tower standing on the deck (y 0.2) from `left` to `right`, its sides rising
+// to `shoulder` and narrowing to the pin at its top that an arm turns on.
+void Tower(Sprite& s, float left, float right, float shoulder, Vector2 pin, Color body,
+           Color light);
 // The fuel cap the pump's nozzle plugs into.
 void FuelCap(Sprite& s, Vector2 c);
 // Slanted yellow and dark stripes over the box (left, bottom) - (right, top).

@@ -37,16 +37,7 @@ Sprite ChassisSprite() {
     for (float x : {-2.0f, -1.7f, -1.4f, -1.1f})
         s.RoundedRect({x, 0.68f}, {0.1f, 0.46f}, 0.05f, p::YellowDark);
     // The arm tower at the front carries the shoulder pin.
-    Vector2 shoulder = Gaurd.offset;
-    s.RoundedPolygon({{0.55f, 0.2f},
-                      {1.6f, 0.2f},
-                      {1.45f, 0.75f},
-                      {shoulder.x + 0.25f, shoulder.y + 0.22f},
-                      {shoulder.x - 0.3f, shoulder.y + 0.22f}},
-                     0.12f, p::Orange)
-        .Gradient(Shade(p::Orange, 0.2f), p::OrangeDark)
-        .Outline(kLine);
-    s.Circle(shoulder, 0.22f, p::GreyLight).Outline(kLine);
+    Tower(s, 0.55f, 1.6f, 0.75f, Gaurd.offset, p::Orange, Shade(p::Orange, 0.2f));
     // Lower body.
     s.RoundedPolygon(ArchedSide(-2.5f, 1.75f, -0.25f, 0.42f, archY, arches), 0.1f, p::Yellow)
         .Gradient(p::Yellow, p::YellowDark)
