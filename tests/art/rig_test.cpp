@@ -86,7 +86,7 @@ TEST(ArtRigs, PrepSceneVehiclesHaveLoosePartsAFuelInletAndWashSpots) {
         // The nozzle is parented to the first moving part, so the inlet must ride on it.
         const Anchor* inlet = rig->FindAnchor("FuelInlet");
         ASSERT_NE(inlet, nullptr);
-        EXPECT_EQ(inlet->part, "MovingPart0");
+        EXPECT_EQ(inlet->part, "MovingParts0");
         size_t spots = 0;
         while (rig->FindAnchor("Spot" + std::to_string(spots))) ++spots;
         EXPECT_GE(spots, 8u);

@@ -177,16 +177,16 @@ Rig ClawCraneRig() {
              {"swung left", {{"Gaurd2", JibLeft}, {"rod", RodLeft}, {"Tree", 0, {}, none}}},
              {"over the truck", closed({{"Gaurd1", DropBoom}, {"Gaurd2", DropJib}})}},
             {{"ClawGrip", "rod", {0, -RodLength - 0.55f}},  // between the closed halves
-             {"FuelInlet", "MovingPart0", {-0.45f, -0.5f}}},
-            {"Wheel0", "Wheel1", "Hook1", "Hook2"}};
+             {"FuelInlet", "MovingParts0", {-0.45f, -0.5f}}},
+            {"Wheels0", "Wheels1", "Hook1", "Hook2"}};
     AddSpots(rig, {{"Chassis", {-1.9f, 0.0f}},
                    {"Chassis", {-0.6f, -0.1f}},
                    {"Chassis", {0.3f, 0.0f}},
                    {"Chassis", {1.9f, 0.05f}},
                    {"Chassis", {-1.1f, 0.95f}},
-                   {"MovingPart0", {-0.3f, -0.25f}},
-                   {"MovingPart0", {0.35f, -0.55f}},
-                   {"MovingPart0", {0.0f, 0.55f}},
+                   {"MovingParts0", {-0.3f, -0.25f}},
+                   {"MovingParts0", {0.35f, -0.55f}},
+                   {"MovingParts0", {0.0f, 0.55f}},
                    {"Gaurd1", {0.9f, 0.5f}},
                    {"Gaurd1", {1.8f, 1.05f}},
                    {"Gaurd2", {0.8f, -0.55f}}});

@@ -26,17 +26,17 @@ inline constexpr float HookSpread = 0.15f;
 inline constexpr float HookClosed = 34.f;  // Hook1 at -HookClosed, Hook2 at +HookClosed
 
 inline constexpr Part Tree{"Tree", "ClawCraneTreeHeld", "rod", {0, -RodLength}, 0};
-inline constexpr Part Exhaust{"ScalingPart0", "ClawCraneExhaust", "", {-1.75f, 0.3f}, 1};
-inline constexpr Part Beacon{"RotationPart0", "ClawCraneBeacon", "", {-0.15f, 1.55f}, 1};
-inline constexpr Part Cabin{"MovingPart0", "ClawCraneCabin", "", {1.675f, 0.9f}, 2};
+inline constexpr Part Exhaust{"ScalingParts0", "ClawCraneExhaust", "", {-1.75f, 0.3f}, 1};
+inline constexpr Part Beacon{"RotationParts0", "ClawCraneBeacon", "", {-0.15f, 1.55f}, 1};
+inline constexpr Part Cabin{"MovingParts0", "ClawCraneCabin", "", {1.675f, 0.9f}, 2};
 inline constexpr Part Chassis{"Chassis", "ClawCraneChassis", "", {0, 0}, 3};
 inline constexpr Part Boom{"Gaurd1", "ClawCraneBoom", "", {-0.7f, 1.8f}, 4};
 inline constexpr Part Jib{"Gaurd2", "ClawCraneJib", "Gaurd1", {2.42487f, 1.4f}, 5};
 inline constexpr Part Rod{"rod", "ClawCraneRod", "Gaurd2", {1.6383f, -1.14715f}, 6};
 inline constexpr Part Hook1{"Hook1", "ClawCraneHookRight", "rod", {HookSpread, -RodLength}, 7};
 inline constexpr Part Hook2{"Hook2", "ClawCraneHookLeft", "rod", {-HookSpread, -RodLength}, 7};
-inline constexpr Part RearWheel{"Wheel0", "Wheel", "", {-1.5f, -0.6f}, 8};
-inline constexpr Part FrontWheel{"Wheel1", "Wheel", "", {1.5f, -0.6f}, 8};
+inline constexpr Part RearWheel{"Wheels0", "Wheel", "", {-1.5f, -0.6f}, 8};
+inline constexpr Part FrontWheel{"Wheels1", "Wheel", "", {1.5f, -0.6f}, 8};
 inline constexpr auto Parts = std::to_array<Part>(
     {Tree, Exhaust, Beacon, Cabin, Chassis, Boom, Jib, Rod, Hook1, Hook2, RearWheel, FrontWheel});
 

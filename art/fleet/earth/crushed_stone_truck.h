@@ -19,14 +19,14 @@ inline constexpr float TippedAngle = 40.f;
 inline constexpr Part Load{"StoneInTruck", "CrushedStoneTruckLoad", "Container", {1.65f, 1.15f}, 0};
 inline constexpr Part Container{"Container", "CrushedStoneTruckBody", "", {-2.6f, 0.22f}, 1};
 inline constexpr Part Exhaust{
-    "ScalingPart0", "CrushedStoneTruckExhaust", "MovingPart0", {-0.8f, -0.1f}, 2};
+    "ScalingParts0", "CrushedStoneTruckExhaust", "MovingParts0", {-0.8f, -0.1f}, 2};
 inline constexpr Part Beacon{
-    "RotationPart0", "CrushedStoneTruckBeacon", "MovingPart0", {-0.2f, 0.93f}, 2};
-inline constexpr Part Cabin{"MovingPart0", "CrushedStoneTruckCabin", "", {1.78f, 1.0f}, 3};
+    "RotationParts0", "CrushedStoneTruckBeacon", "MovingParts0", {-0.2f, 0.93f}, 2};
+inline constexpr Part Cabin{"MovingParts0", "CrushedStoneTruckCabin", "", {1.78f, 1.0f}, 3};
 inline constexpr Part Chassis{"Chassis", "CrushedStoneTruckChassis", "", {0, 0}, 4};
-inline constexpr Part Rear{"Wheel0", "Wheel", "", {-2.0f, -0.6f}, 5};
-inline constexpr Part Middle{"Wheel1", "Wheel", "", {-0.75f, -0.6f}, 5};
-inline constexpr Part Front{"Wheel2", "Wheel", "", {1.7f, -0.6f}, 5};
+inline constexpr Part Rear{"Wheels0", "Wheel", "", {-2.0f, -0.6f}, 5};
+inline constexpr Part Middle{"Wheels1", "Wheel", "", {-0.75f, -0.6f}, 5};
+inline constexpr Part Front{"Wheels2", "Wheel", "", {1.7f, -0.6f}, 5};
 inline constexpr auto Parts =
     std::to_array<Part>({Load, Container, Exhaust, Beacon, Cabin, Chassis, Rear, Middle, Front});
 }  // namespace crushed_stone_truck

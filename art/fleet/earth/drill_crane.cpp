@@ -163,16 +163,16 @@ Rig DrillCraneRig() {
              {"raised", {{"Item1", WorkItem1}, {"Item2", WorkItem2}}}},
             {{"DrillTip", "Drill", MastDirection() * BitLength},
              {"RockSpot", "", {3.6f, -0.45f}},  // where the Rock sprite's centre goes
-             {"FuelInlet", "MovingPart0", {-0.5f, -0.55f}}},
-            {"Wheel0", "Wheel1", "MovingPart0", "Drill"}};
+             {"FuelInlet", "MovingParts0", {-0.5f, -0.55f}}},
+            {"Wheels0", "Wheels1", "MovingParts0", "Drill"}};
     AddSpots(rig, {{"Chassis", {-1.7f, 0.0f}},
                    {"Chassis", {-0.3f, -0.05f}},
                    {"Chassis", {0.5f, 0.0f}},
                    {"Chassis", {1.75f, 0.05f}},
                    {"Chassis", {0.3f, 0.8f}},
-                   {"MovingPart0", {-0.45f, -0.2f}},
-                   {"MovingPart0", {0.35f, -0.55f}},
-                   {"MovingPart0", {0.0f, 0.6f}},
+                   {"MovingParts0", {-0.45f, -0.2f}},
+                   {"MovingParts0", {0.35f, -0.55f}},
+                   {"MovingParts0", {0.0f, 0.6f}},
                    {"Item1", {1.2f, 0.0f}},
                    {"Item1", {2.5f, 0.0f}}});
     return rig;

@@ -22,15 +22,16 @@ inline constexpr float MastTilt = -61.91f;
 inline constexpr float MastToBit = 0.8f;   // joint to the bit's mount, along the mast
 inline constexpr float BitLength = 1.15f;  // mount to tip
 
-inline constexpr Part Exhaust{"ScalingPart0", "DrillCraneExhaust", "", {-0.45f, 0.25f}, 0};
-inline constexpr Part Beacon{"RotationPart0", "DrillCraneBeacon", "MovingPart0", {-0.2f, 0.93f}, 0};
-inline constexpr Part Cabin{"MovingPart0", "DrillCraneCabin", "", {-1.35f, 1.05f}, 1};
+inline constexpr Part Exhaust{"ScalingParts0", "DrillCraneExhaust", "", {-0.45f, 0.25f}, 0};
+inline constexpr Part Beacon{
+    "RotationParts0", "DrillCraneBeacon", "MovingParts0", {-0.2f, 0.93f}, 0};
+inline constexpr Part Cabin{"MovingParts0", "DrillCraneCabin", "", {-1.35f, 1.05f}, 1};
 inline constexpr Part Chassis{"Chassis", "DrillCraneChassis", "", {0, 0}, 2};
 inline constexpr Part Boom{"Item1", "DrillCraneBoom", "", {0.2f, 1.3f}, 3};
 inline constexpr Part Bit{"Drill", "DrillCraneBit", "Item2", {-0.70575f, -0.37672f}, 3};
 inline constexpr Part Mast{"Item2", "DrillCraneMast", "Item1", {BoomLength, 0}, 4};
-inline constexpr Part RearWheel{"Wheel0", "Wheel", "", {-1.35f, -0.6f}, 5};
-inline constexpr Part FrontWheel{"Wheel1", "Wheel", "", {1.35f, -0.6f}, 5};
+inline constexpr Part RearWheel{"Wheels0", "Wheel", "", {-1.35f, -0.6f}, 5};
+inline constexpr Part FrontWheel{"Wheels1", "Wheel", "", {1.35f, -0.6f}, 5};
 inline constexpr auto Parts =
     std::to_array<Part>({Exhaust, Beacon, Cabin, Chassis, Boom, Bit, Mast, RearWheel, FrontWheel});
 

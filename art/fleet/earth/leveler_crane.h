@@ -6,7 +6,7 @@
 // Its track: the belt (`Railing`) flips between `Frames[0]` and `Frames[1]` (the sprites
 // TrackFrames below) while it moves; the track wheel (`RailingWheel`) gets `wheelbase`
 // (WheelbaseSprite) when the engine starts and shows its children then: the sprocket, the
-// idler and the rollers (`Wheel0`..`Wheel4`, the wheels that turn).
+// idler and the rollers (`Wheels0`..`Wheels4`, the wheels that turn).
 //
 // Also what it works on: the heap it flattens (`Stones`, pivot at its foot, losing 0.45 of
 // y scale per step), the House stage's sand heap, the flat ground that fades in, and a
@@ -34,17 +34,17 @@ inline constexpr std::string_view WheelbaseSprite = "LevelerCraneWheelbase";
 inline constexpr engine::Vector2 TrackCentre{-0.2f, -0.72f};
 inline constexpr float TrackRadius = 0.48f, TrackHalfSpan = 1.5f;  // idler to sprocket / 2
 inline constexpr Part Exhaust{
-    "ScalingPart0", "LevelerCraneExhaust", "MovingPart0", {1.0f, 0.6f}, 0};
+    "ScalingParts0", "LevelerCraneExhaust", "MovingParts0", {1.0f, 0.6f}, 0};
 inline constexpr Part Beacon{
-    "RotationPart0", "LevelerCraneBeacon", "MovingPart0", {-1.15f, 2.3f}, 0};
-inline constexpr Part Body{"MovingPart0", "LevelerCraneBody", "", {0, 0}, 1};
+    "RotationParts0", "LevelerCraneBeacon", "MovingParts0", {-1.15f, 2.3f}, 0};
+inline constexpr Part Body{"MovingParts0", "LevelerCraneBody", "", {0, 0}, 1};
 inline constexpr Part Railing{"Railing", "LevelerCraneTrack0", "", TrackCentre, 2};
 inline constexpr Part RailingWheel{"RailingWheel", "LevelerCraneWheelbase", "", TrackCentre, 3};
-inline constexpr Part Sprocket{"Wheel0", "LevelerCraneSprocket", "RailingWheel", {1.5f, 0}, 4};
-inline constexpr Part Idler{"Wheel1", "LevelerCraneIdler", "RailingWheel", {-1.5f, 0}, 4};
-inline constexpr Part Roller0{"Wheel2", "LevelerCraneRoller", "RailingWheel", {-0.72f, -0.2f}, 4};
-inline constexpr Part Roller1{"Wheel3", "LevelerCraneRoller", "RailingWheel", {0.0f, -0.2f}, 4};
-inline constexpr Part Roller2{"Wheel4", "LevelerCraneRoller", "RailingWheel", {0.72f, -0.2f}, 4};
+inline constexpr Part Sprocket{"Wheels0", "LevelerCraneSprocket", "RailingWheel", {1.5f, 0}, 4};
+inline constexpr Part Idler{"Wheels1", "LevelerCraneIdler", "RailingWheel", {-1.5f, 0}, 4};
+inline constexpr Part Roller0{"Wheels2", "LevelerCraneRoller", "RailingWheel", {-0.72f, -0.2f}, 4};
+inline constexpr Part Roller1{"Wheels3", "LevelerCraneRoller", "RailingWheel", {0.0f, -0.2f}, 4};
+inline constexpr Part Roller2{"Wheels4", "LevelerCraneRoller", "RailingWheel", {0.72f, -0.2f}, 4};
 inline constexpr Part Guard{"Guard", "LevelerCraneBlade", "", {-0.25f, -0.55f}, 5};
 inline constexpr auto Parts =
     std::to_array<Part>({Exhaust, Beacon, Body, Railing, RailingWheel, Sprocket, Idler, Roller0,

@@ -90,17 +90,17 @@ Rig LoaderTruckRig() {
              {"sand", {{"StoneInTruck", 0, {}, {1, 1}, "LoaderTruckLoadSand"}}},
              {"tipping", {load(1), {"Container", TippedAngle}}}},
             {{"LoadArea", "Container", {kBodyLength * 0.5f, kBodyHeight}},  // where loads land
-             {"FuelInlet", "MovingPart0", Vector2{1.95f, 0.12f} - Tractor.offset}},
-            {"Wheel2", "Wheel3", "Container", "Wheel0"}};
+             {"FuelInlet", "MovingParts0", Vector2{1.95f, 0.12f} - Tractor.offset}},
+            {"Wheels2", "Wheels3", "Container", "Wheels0"}};
     AddSpots(rig, {{"Container", {0.4f, 0.35f}},
                    {"Container", {1.1f, 0.6f}},
                    {"Container", {1.75f, 0.3f}},
                    {"Container", {2.4f, 0.6f}},
-                   {"MovingPart0", {-0.75f, 0.0f}},
-                   {"MovingPart0", {-0.2f, 0.5f}},
-                   {"MovingPart0", {0.9f, 0.2f}},
-                   {"MovingPart0", {1.2f, -0.6f}},
-                   {"MovingPart0", {-0.3f, 1.15f}},
+                   {"MovingParts0", {-0.75f, 0.0f}},
+                   {"MovingParts0", {-0.2f, 0.5f}},
+                   {"MovingParts0", {0.9f, 0.2f}},
+                   {"MovingParts0", {1.2f, -0.6f}},
+                   {"MovingParts0", {-0.3f, 1.15f}},
                    {"Chassis", {-1.4f, -0.3f}}});
     return rig;
 }

@@ -16,17 +16,17 @@ namespace art {
 
 namespace loader_truck {
 inline constexpr Part Exhaust{
-    "ScalingPart0", "LoaderTruckExhaust", "MovingPart0", {0.75f, 0.0f}, 0};
+    "ScalingParts0", "LoaderTruckExhaust", "MovingParts0", {0.75f, 0.0f}, 0};
 inline constexpr Part Beacon{
-    "RotationPart0", "LoaderTruckBeacon", "MovingPart0", {-0.35f, 1.35f}, 0};
-inline constexpr Part Tractor{"MovingPart0", "LoaderTruckTractor", "", {1.55f, 0.6f}, 1};
+    "RotationParts0", "LoaderTruckBeacon", "MovingParts0", {-0.35f, 1.35f}, 0};
+inline constexpr Part Tractor{"MovingParts0", "LoaderTruckTractor", "", {1.55f, 0.6f}, 1};
 inline constexpr Part Chassis{"Chassis", "LoaderTruckChassis", "", {0, 0}, 2};
 inline constexpr Part Load{"StoneInTruck", "LoaderTruckLoadStones", "Container", {1.4f, 0.85f}, 3};
 inline constexpr Part Container{"Container", "LoaderTruckBody", "", {-2.6f, -0.12f}, 4};
-inline constexpr Part TrailerRear{"Wheel0", "LoaderTruckWheel", "", {-1.95f, -0.7f}, 5};
-inline constexpr Part TrailerFront{"Wheel1", "LoaderTruckWheel", "", {-0.85f, -0.7f}, 5};
-inline constexpr Part TractorRear{"Wheel2", "LoaderWheel", "", {1.15f, -0.4f}, 5};
-inline constexpr Part TractorFront{"Wheel3", "LoaderTruckFrontWheel", "", {2.5f, -0.72f}, 5};
+inline constexpr Part TrailerRear{"Wheels0", "LoaderTruckWheel", "", {-1.95f, -0.7f}, 5};
+inline constexpr Part TrailerFront{"Wheels1", "LoaderTruckWheel", "", {-0.85f, -0.7f}, 5};
+inline constexpr Part TractorRear{"Wheels2", "LoaderWheel", "", {1.15f, -0.4f}, 5};
+inline constexpr Part TractorFront{"Wheels3", "LoaderTruckFrontWheel", "", {2.5f, -0.72f}, 5};
 inline constexpr auto Parts =
     std::to_array<Part>({Exhaust, Beacon, Tractor, Chassis, Load, Container, TrailerRear,
                          TrailerFront, TractorRear, TractorFront});

@@ -168,17 +168,17 @@ Rig MowerRig() {
              {"cutting", {{"Gaurd", CutAngle}, {"Grass", 0, {}, {0.65f, 1}}}},
              {"box full", {{"Grass"}}}},
             {{"CutterHead", "Gaurd", {1.36f, -0.63f}},
-             {"FuelInlet", "MovingPart0", Vector2{-0.2f, 0.12f} - Body.offset}},
-            {"Wheel0", "Wheel1", "Gaurd"}};
+             {"FuelInlet", "MovingParts0", Vector2{-0.2f, 0.12f} - Body.offset}},
+            {"Wheels0", "Wheels1", "Gaurd"}};
     rig.poses.push_back(earth::FacingLeft(
         rig, {"", {{"Gaurd", CutAngle}, {"Grass", 0, {}, {0.65f, 1}}}}, "second pass"));
-    AddSpots(rig, {{"MovingPart0", {-1.2f, 0.1f}},
-                   {"MovingPart0", {-0.6f, -0.1f}},
-                   {"MovingPart0", {0.3f, 0.2f}},
-                   {"MovingPart0", {0.9f, -0.1f}},
-                   {"MovingPart0", {1.1f, 0.3f}},
-                   {"MovingPart0", {-1.2f, 2.08f}},
-                   {"MovingPart0", {-0.3f, 2.08f}},
+    AddSpots(rig, {{"MovingParts0", {-1.2f, 0.1f}},
+                   {"MovingParts0", {-0.6f, -0.1f}},
+                   {"MovingParts0", {0.3f, 0.2f}},
+                   {"MovingParts0", {0.9f, -0.1f}},
+                   {"MovingParts0", {1.1f, 0.3f}},
+                   {"MovingParts0", {-1.2f, 2.08f}},
+                   {"MovingParts0", {-0.3f, 2.08f}},
                    {"Chassis", {-2.1f, 0.0f}},
                    {"Chassis", {-1.55f, 0.3f}},
                    {"Gaurd", {0.5f, -0.25f}}});

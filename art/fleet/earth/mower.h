@@ -21,13 +21,13 @@ inline constexpr float CutAngle = -6.49f;
 inline constexpr float GrassStartScale = 0.3f;  // the pile before the first cut
 
 inline constexpr Part Grass{"Grass", "MowerGrassPile", "", {-1.85f, 0.55f}, 0};
-inline constexpr Part Exhaust{"ScalingPart0", "MowerExhaust", "MovingPart0", {0.75f, 0.45f}, 0};
-inline constexpr Part Beacon{"RotationPart0", "MowerBeacon", "MovingPart0", {-0.75f, 2.08f}, 0};
-inline constexpr Part Body{"MovingPart0", "MowerBody", "", {0.3f, 0.0f}, 1};
+inline constexpr Part Exhaust{"ScalingParts0", "MowerExhaust", "MovingParts0", {0.75f, 0.45f}, 0};
+inline constexpr Part Beacon{"RotationParts0", "MowerBeacon", "MovingParts0", {-0.75f, 2.08f}, 0};
+inline constexpr Part Body{"MovingParts0", "MowerBody", "", {0.3f, 0.0f}, 1};
 inline constexpr Part Chassis{"Chassis", "MowerChassis", "", {0, 0}, 2};
 inline constexpr Part Cutter{"Gaurd", "MowerCutter", "", {1.45f, -0.05f}, 3};
-inline constexpr Part RearWheel{"Wheel0", "Wheel", "", {-1.1f, -0.6f}, 4};
-inline constexpr Part FrontWheel{"Wheel1", "MowerFrontWheel", "", {1.2f, -0.78f}, 4};
+inline constexpr Part RearWheel{"Wheels0", "Wheel", "", {-1.1f, -0.6f}, 4};
+inline constexpr Part FrontWheel{"Wheels1", "MowerFrontWheel", "", {1.2f, -0.78f}, 4};
 inline constexpr auto Parts =
     std::to_array<Part>({Grass, Exhaust, Beacon, Body, Chassis, Cutter, RearWheel, FrontWheel});
 }  // namespace mower

@@ -203,16 +203,16 @@ Rig StonesLifterRig() {
                {"Stack1", 0, {}, {1, 1}, "StonesLifterLoadSand"}}}},
             {{"BucketLoad", "Container", Tilted({0.45f, 0.3f})},  // top of the load
              {"BucketLip", "Container", Tilted({1.0f, 0.0f})},    // where a tipped load pours
-             {"FuelInlet", "MovingPart0", {-0.38f, -0.62f}}},
-            {"Wheel0", "Wheel1", "Container", "MovingPart0"}};
+             {"FuelInlet", "MovingParts0", {-0.38f, -0.62f}}},
+            {"Wheels0", "Wheels1", "Container", "MovingParts0"}};
     AddSpots(rig, {{"Chassis", {-1.9f, 0.75f}},
                    {"Chassis", {-1.0f, 0.8f}},
                    {"Chassis", {-2.0f, 0.05f}},
                    {"Chassis", {0.05f, 0.1f}},
                    {"Chassis", {1.3f, 0.2f}},
-                   {"MovingPart0", {-0.3f, -0.35f}},
-                   {"MovingPart0", {0.3f, -0.7f}},
-                   {"MovingPart0", {0.1f, 0.55f}},
+                   {"MovingParts0", {-0.3f, -0.35f}},
+                   {"MovingParts0", {0.3f, -0.7f}},
+                   {"MovingParts0", {0.1f, 0.55f}},
                    {"Gaurd", {0.7f, -0.2f}},
                    {"Container", Tilted({0.5f, -0.4f})}});
     return rig;

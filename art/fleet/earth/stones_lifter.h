@@ -36,10 +36,10 @@ inline constexpr float LowerArmLength = 1.0f;
 // The bucket is drawn mouth up, then turned this far about its hinge.
 inline constexpr float BucketTilt = -50.f;
 
-inline constexpr Part Exhaust{"ScalingPart0", "StonesLifterExhaust", "", {-1.75f, 0.95f}, 0};
+inline constexpr Part Exhaust{"ScalingParts0", "StonesLifterExhaust", "", {-1.75f, 0.95f}, 0};
 inline constexpr Part Beacon{
-    "RotationPart0", "StonesLifterBeacon", "MovingPart0", {-0.25f, 0.98f}, 0};
-inline constexpr Part Cabin{"MovingPart0", "StonesLifterCabin", "", {0.1f, 1.18f}, 1};
+    "RotationParts0", "StonesLifterBeacon", "MovingParts0", {-0.25f, 0.98f}, 0};
+inline constexpr Part Cabin{"MovingParts0", "StonesLifterCabin", "", {0.1f, 1.18f}, 1};
 inline constexpr Part Chassis{"Chassis", "StonesLifterChassis", "", {0, 0}, 2};
 inline constexpr Part Gaurd{"Gaurd", "StonesLifterUpperArm", "", {1.0f, 1.05f}, 3};
 inline constexpr Part Gaurd2{"Gaurd2", "StonesLifterLowerArm", "Gaurd", {1.59391f, -0.13945f}, 4};
@@ -47,8 +47,8 @@ inline constexpr Part Stack1{
     "Stack1", "StonesLifterLoadStones", "Container", {0.27393f, -0.35758f}, 5};
 inline constexpr Part Container{
     "Container", "StonesLifterBucket", "Gaurd2", {0.46488f, -0.99694f}, 6};
-inline constexpr Part RearWheel{"Wheel0", "LoaderWheel", "", {-1.35f, -0.4f}, 7};
-inline constexpr Part FrontWheel{"Wheel1", "LoaderWheel", "", {1.0f, -0.4f}, 7};
+inline constexpr Part RearWheel{"Wheels0", "LoaderWheel", "", {-1.35f, -0.4f}, 7};
+inline constexpr Part FrontWheel{"Wheels1", "LoaderWheel", "", {1.0f, -0.4f}, 7};
 inline constexpr auto Parts = std::to_array<Part>(
     {Exhaust, Beacon, Cabin, Chassis, Gaurd, Gaurd2, Stack1, Container, RearWheel, FrontWheel});
 

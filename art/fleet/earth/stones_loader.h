@@ -20,14 +20,14 @@ inline constexpr float BodyLength = 3.0f, BodyHeight = 1.4f;
 inline constexpr Part Load{"StonesInTruck", "StonesLoaderLoad", "Container", {1.55f, 1.4f}, 0};
 inline constexpr Part Container{"Container", "StonesLoaderBody", "", {-2.45f, 0.25f}, 1};
 inline constexpr Part Exhaust{
-    "ScalingPart0", "StonesLoaderExhaust", "MovingPart0", {-0.75f, -0.1f}, 2};
+    "ScalingParts0", "StonesLoaderExhaust", "MovingParts0", {-0.75f, -0.1f}, 2};
 inline constexpr Part Beacon{
-    "RotationPart0", "StonesLoaderBeacon", "MovingPart0", {0.0f, 0.93f}, 2};
-inline constexpr Part Cabin{"MovingPart0", "StonesLoaderCabin", "", {1.65f, 1.08f}, 3};
+    "RotationParts0", "StonesLoaderBeacon", "MovingParts0", {0.0f, 0.93f}, 2};
+inline constexpr Part Cabin{"MovingParts0", "StonesLoaderCabin", "", {1.65f, 1.08f}, 3};
 inline constexpr Part Chassis{"Chassis", "StonesLoaderChassis", "", {0, 0}, 4};
-inline constexpr Part BogieRear{"Wheel0", "Wheel", "", {-1.85f, -0.6f}, 5};
-inline constexpr Part BogieFront{"Wheel1", "Wheel", "", {-0.55f, -0.6f}, 5};
-inline constexpr Part FrontWheel{"Wheel2", "Wheel", "", {1.75f, -0.6f}, 5};
+inline constexpr Part BogieRear{"Wheels0", "Wheel", "", {-1.85f, -0.6f}, 5};
+inline constexpr Part BogieFront{"Wheels1", "Wheel", "", {-0.55f, -0.6f}, 5};
+inline constexpr Part FrontWheel{"Wheels2", "Wheel", "", {1.75f, -0.6f}, 5};
 inline constexpr auto Parts = std::to_array<Part>(
     {Load, Container, Exhaust, Beacon, Cabin, Chassis, BogieRear, BogieFront, FrontWheel});
 

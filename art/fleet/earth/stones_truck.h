@@ -23,13 +23,13 @@ inline constexpr Part Pour{"Pour", "StonesTruckPour", "Container", {-0.05f, 1.0f
 inline constexpr Part Load{"TruckStone", "StonesTruckLoad", "Container", {1.62f, 1.35f}, 0};
 inline constexpr Part Container{"Container", "StonesTruckBody", "", {-2.45f, 0.22f}, 1};
 inline constexpr Part Exhaust{
-    "ScalingPart0", "StonesTruckExhaust", "MovingPart0", {-0.85f, -0.15f}, 2};
+    "ScalingParts0", "StonesTruckExhaust", "MovingParts0", {-0.85f, -0.15f}, 2};
 inline constexpr Part Beacon{
-    "RotationPart0", "StonesTruckBeacon", "MovingPart0", {-0.15f, 0.93f}, 2};
-inline constexpr Part Cabin{"MovingPart0", "StonesTruckCabin", "", {1.72f, 1.0f}, 3};
+    "RotationParts0", "StonesTruckBeacon", "MovingParts0", {-0.15f, 0.93f}, 2};
+inline constexpr Part Cabin{"MovingParts0", "StonesTruckCabin", "", {1.72f, 1.0f}, 3};
 inline constexpr Part Chassis{"Chassis", "StonesTruckChassis", "", {0, 0}, 4};
-inline constexpr Part RearWheel{"Wheel0", "Wheel", "", {-1.45f, -0.6f}, 5};
-inline constexpr Part FrontWheel{"Wheel1", "Wheel", "", {1.55f, -0.6f}, 5};
+inline constexpr Part RearWheel{"Wheels0", "Wheel", "", {-1.45f, -0.6f}, 5};
+inline constexpr Part FrontWheel{"Wheels1", "Wheel", "", {1.55f, -0.6f}, 5};
 inline constexpr auto Parts = std::to_array<Part>(
     {Pour, Load, Container, Exhaust, Beacon, Cabin, Chassis, RearWheel, FrontWheel});
 

@@ -70,11 +70,11 @@ Rig TreeTruckRig() {
     return {"TreeTruck",
             PartList(Parts),
             {{"empty",
-              {{"CraneTree0", 0, {}, none},
-               {"CraneTree1", 0, {}, none},
-               {"CraneTree2", 0, {}, none},
-               {"CraneTree3", 0, {}, none}}},
-             {"two trees", {{"CraneTree2", 0, {}, none}, {"CraneTree3", 0, {}, none}}},
+              {{"CraneTrees0", 0, {}, none},
+               {"CraneTrees1", 0, {}, none},
+               {"CraneTrees2", 0, {}, none},
+               {"CraneTrees3", 0, {}, none}}},
+             {"two trees", {{"CraneTrees2", 0, {}, none}, {"CraneTrees3", 0, {}, none}}},
              {"four trees", {}}},
             {{"DropArea", "", {-0.8f, 1.7f}}}};  // where the claw lets go
 }
