@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "art/layouts.h"
+#include "art/fleet/earth/drill_crane.h"
 #include "engine/sprite_renderer.h"
 #include "tests/support/scene_test.h"
 
@@ -30,18 +30,18 @@ TEST_F(MachineRigTest, PartsHangOnTheirParentsWhereTheRigPutsThem) {
                              SortingLayer::VehicleBody);
     });
     ASSERT_EQ(ActiveSceneName(), "Rig") << console.Joined();
-    auto bit = Find("DrillCrane/LowerArm/UpperArm/Bit");
+    auto bit = Find("DrillCrane/Item1/Item2/Drill");
     ASSERT_TRUE(bit);
-    const art::Part& lower = art::drill_crane::LowerArm;
-    const art::Part& upper = art::drill_crane::UpperArm;
+    const art::Part& lower = art::drill_crane::Boom;
+    const art::Part& upper = art::drill_crane::Mast;
     const art::Part& tip = art::drill_crane::Bit;
     Vector3 at = bit->transform()->position();
     EXPECT_NEAR(at.x, 10 + lower.offset.x + upper.offset.x + tip.offset.x, 1e-4f);
     EXPECT_NEAR(at.y, -1.85f + lower.offset.y + upper.offset.y + tip.offset.y, 1e-4f);
     EXPECT_EQ(bit->GetComponent<SpriteRenderer>()->sortingOrder,
               SortingLayer::VehicleBody + tip.order);
-    auto wheels = crane->PartsStartingWith("RearWheel");
-    EXPECT_EQ(wheels.size(), 1u);
+    auto wheels = crane->PartsStartingWith("Wheels");
+    EXPECT_EQ(wheels.size(), 2u);
     EXPECT_EQ(crane->parts.size(), art::drill_crane::Parts.size());
 }
 
