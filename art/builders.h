@@ -16,9 +16,8 @@ using engine::Vector2;
 void AddMachines(std::vector<Sprite>& out);
 void AddScenery(std::vector<Sprite>& out);
 void AddWidgets(std::vector<Sprite>& out);
-void AddFront(std::vector<Sprite>& out);  // art/front/
-
-void AddEarthFleet(std::vector<Sprite>& out);  // art/fleet/earth
+void AddFront(std::vector<Sprite>& out);       // art/front/
+void AddEarthFleet(std::vector<Sprite>& out);  // art/fleet/earth/
 
 // The rigs of each family of machines, in the gallery's order.
 void AddClassicRigs(std::vector<Rig>& out);
