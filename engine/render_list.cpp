@@ -14,16 +14,16 @@ namespace engine {
 Affine2D DrawnTransform(const Transform& t) {
     Vector3 lp = t.localPosition();
     Vector3 ls = t.localScale();
-    float degrees = t.localEulerAngles().z;
+    Vector3 euler = t.localEulerAngles();
     Vector2 offset{lp.x, lp.y};
     Vector2 scale{ls.x, ls.y};
     if (auto anim = t.GetComponent<Animator>(); anim && anim->isActiveAndEnabled()) {
         MotionPose p = anim->pose();
         offset += p.offset;
-        degrees += p.degrees;
+        euler.z += p.degrees;
         scale = {scale.x * p.scale.x, scale.y * p.scale.y};
     }
-    Affine2D local = Affine2D::TRS(offset, degrees, scale);
+    Affine2D local = Affine2D::TRS(offset, euler, scale);
     auto parent = t.parent();
     return parent ? DrawnTransform(*parent) * local : local;
 }

@@ -27,6 +27,21 @@ Affine2D Affine2D::TRS(Vector2 t, float degrees, Vector2 s) {
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 
+Affine2D Affine2D::TRS(Vector2 t, Vector3 euler, Vector2 s) {
+    Affine2D m = TRS(t, euler.z, s);
+    if (euler.x == 0 && euler.y == 0) return m;
+    // What is left of the x then y rotation after dropping depth: x' = x cos(y) + y sin(x)
+    // sin(y), y' = y cos(x). Exact for the quarter turns the game uses, and a fair look of
+    // any other tilt.
+    float rx = euler.x * Mathf::Deg2Rad, ry = euler.y * Mathf::Deg2Rad;
+    Affine2D tip{std::cos(ry), 0, std::sin(rx) * std::sin(ry), std::cos(rx), 0, 0};
+    Affine2D linear{m.a, m.b, m.c, m.d, 0, 0};
+    Affine2D out = tip * linear;
+    out.tx = t.x;
+    out.ty = t.y;
+    return out;
+}
+
 namespace {
 float Wrap360(float degrees) {
     float w = std::fmod(degrees, 360.f);
@@ -37,7 +52,7 @@ float Wrap360(float degrees) {
 }  // namespace
 
 Affine2D Transform::localToWorld() const {
-    Affine2D local = Affine2D::TRS({localPosition_.x, localPosition_.y}, localEuler_.z,
+    Affine2D local = Affine2D::TRS({localPosition_.x, localPosition_.y}, localEuler_,
                                    {localScale_.x, localScale_.y});
     return parent_ ? parent_->localToWorld() * local : local;
 }

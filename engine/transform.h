@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
 // The world is 2D with depth: rotation is Euler angles in degrees of which z turns the
-// object in the plane; x and y rotations are kept and summed but do not bend the plane.
+// object in the plane. x and y rotations tip it out of the plane, and the plane shows what
+// an orthographic camera would see: a y rotation of 180 degrees faces the object the other
+// way (its whole hierarchy mirrored left to right), 90 degrees shows it edge on.
 
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@ struct Affine2D {
     Affine2D operator*(const Affine2D& o) const;
     Affine2D Inverse() const;
     static Affine2D TRS(Vector2 t, float degrees, Vector2 s);
+    // As TRS, with the object tipped out of the plane by the x and y angles of `euler` (the
+    // host engine's order: z, then x, then y), as seen straight on.
+    static Affine2D TRS(Vector2 t, Vector3 euler, Vector2 s);
 };
 
 class Transform : public Component {

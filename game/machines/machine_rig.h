@@ -1,12 +1,12 @@
 #pragma once
 // A machine in a scene, built from its rig in the art library: one object per part, named
-// after the part's role ("Cabin", "Wheel0", "Gaurd"), under its parent part's object, placed
-// and drawn as the rig says. The machine's components then point their arrays at the parts:
+// after the part's role ("MovingParts0", "Wheels0", "Gaurd"), under its parent part's object,
+// placed and drawn as the rig says. The machine's components then point their arrays at the parts:
 //
 //   auto crane = SpawnMachine(scene.Spawn("DrillCrane").At(-6, kSiteTrackY), "DrillCrane");
 //   auto wheeler = crane.root.Add<FourWheeler>();
-//   wheeler->Wheels = crane.PartsStartingWith("Wheel");
-//   wheeler->MovingParts = {crane.Part("Cabin")};
+//   wheeler->Wheels = crane.PartsStartingWith("Wheels");
+//   wheeler->MovingParts = crane.PartsStartingWith("MovingParts");
 
 #include <string>
 #include <string_view>
@@ -23,8 +23,8 @@ struct MachineObjects {
 
     // The part's object; fails the scene build when the rig has no such part.
     engine::ObjectBuilder Part(std::string_view role) const;
-    // Every part whose role starts with `prefix`, in the rig's order ("Wheel" gives Wheel0,
-    // Wheel1...).
+    // Every part whose role starts with `prefix`, in the rig's order ("Wheels" gives Wheels0,
+    // Wheels1...).
     std::vector<engine::Ref<engine::Transform>> PartsStartingWith(std::string_view prefix) const;
     // Where an anchor of the rig is, in the root's local units (the machine at rest).
     engine::Vector2 Anchor(std::string_view anchorName) const;

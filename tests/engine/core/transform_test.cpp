@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/game_object.h"
 #include "engine/runtime.h"
 
@@ -74,4 +76,29 @@ TEST(Transform, ParentingUnderOwnChildIsRefused) {
     a->transform()->SetParent(b->transform());
     EXPECT_FALSE(a->transform()->parent());
     EXPECT_EQ(b->transform()->parent(), a->transform());
+}
+
+// The mower turns round for its second pass with a y rotation of 180 degrees: everything on
+// it faces the other way, what it carries (its cutter's trigger included) sits mirrored.
+TEST(Transform, AHalfTurnAboutYMirrorsTheWholeHierarchy) {
+    Runtime rt;
+    auto mower = GameObject::Create("Mower");
+    mower->transform()->SetLocalPosition({38, -1.85f, 0});
+    auto cutter = GameObject::Create("Gaurd", mower->transform());
+    cutter->transform()->SetLocalPosition({2, -0.5f, 0});
+    cutter->transform()->SetLocalEulerAngles({0, 0, 10});
+    auto blade = GameObject::Create("Blade", cutter->transform());
+    blade->transform()->SetLocalPosition({1, 0, 0});
+
+    mower->transform()->SetLocalEulerAngles({0, 180, 0});
+    ExpectNear(cutter->transform()->position(), {36, -2.35f, 0});
+    Vector3 tip = blade->transform()->position();
+    EXPECT_NEAR(tip.x, 36 - std::cos(10 * Mathf::Deg2Rad), 1e-4f) << "the cutter now reaches left";
+    EXPECT_NEAR(tip.y, -2.35f + std::sin(10 * Mathf::Deg2Rad), 1e-4f);
+
+    // Placing it in the world and turning it back both still agree.
+    blade->transform()->SetPosition({30, 0, 0});
+    ExpectNear(blade->transform()->position(), {30, 0, 0});
+    mower->transform()->SetLocalEulerAngles({0, 0, 0});
+    EXPECT_GT(blade->transform()->position().x, 38) << "facing right again";
 }
