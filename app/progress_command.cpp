@@ -17,9 +17,10 @@ namespace {
 constexpr const char* kContext = "progress";
 
 // The record as the game ends up with it on its first frame.
-bool Load(const std::filesystem::path& folder, LevelStatus& record) {
+bool Load(const std::filesystem::path& folder, LevelStatus& record,
+          LoadFailure* failure = nullptr) {
     record = LevelStatus::Initial();
-    return LoadEntries(folder, PersistableSO::kDefaultPersisterName, {&record});
+    return LoadEntries(folder, PersistableSO::kDefaultPersisterName, {&record}, failure);
 }
 
 bool Save(const std::filesystem::path& folder, LevelStatus& record) {
@@ -36,8 +37,14 @@ std::string FileName(const std::filesystem::path& folder) {
 
 int Show(const std::filesystem::path& folder, std::ostream& out) {
     LevelStatus record;
-    Load(folder, record);
+    LoadFailure failure;
+    const bool loaded = Load(folder, record, &failure);
     out << LevelStatusToJson(record) << '\n';
+    // Whoever reads the output must not take the shipped values for the child's progress.
+    if (!loaded)
+        out << "this is the initial record: " << failure.file.string() << " cannot be read ("
+            << failure.reason << "); the next save keeps it as "
+            << UnreadableCopyPath(failure.file).string() << '\n';
     return 0;
 }
 

@@ -10,8 +10,9 @@ namespace app {
 
 // show        prints the record the game would start with, as its save text, on one line.
 //             A missing file gives the shipped values; an unreadable one gives them too,
-//             after the console line saying what failed (exit 0 either way: the output is
-//             what the game would see).
+//             followed by a second line saying that they are the initial values and why the
+//             file could not be read (exit 0 either way: the output is what the game would
+//             see).
 // reset       writes the shipped values.
 // unlock-all  opens every level of both stages (every stored entry of both unlock arrays)
 //             and saves. It refuses (exit 1, nothing written) when the file cannot be

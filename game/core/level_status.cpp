@@ -24,6 +24,11 @@ bool LevelFlags::Set(int index, bool value) {
     return true;
 }
 
+void LevelFlags::ExtendWith(const LevelFlags& fallback) {
+    for (std::size_t i = values_.size(); i < fallback.values_.size(); ++i)
+        values_.push_back(fallback.values_[i]);
+}
+
 LevelStatus LevelStatus::Initial() {
     LevelStatus status;
     status.BuildingLevels = FirstLevelOpen();
@@ -31,6 +36,14 @@ LevelStatus LevelStatus::Initial() {
     status.BuildingStatus = NoneSet();
     status.HouseStatus = NoneSet();
     return status;
+}
+
+void LevelStatus::ExtendShortArrays() {
+    const LevelStatus shipped = Initial();
+    BuildingLevels.ExtendWith(shipped.BuildingLevels);
+    HouseLevels.ExtendWith(shipped.HouseLevels);
+    BuildingStatus.ExtendWith(shipped.BuildingStatus);
+    HouseStatus.ExtendWith(shipped.HouseStatus);
 }
 
 LevelFlags& LevelStatus::Levels(int stage) {

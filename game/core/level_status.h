@@ -22,6 +22,8 @@ class LevelFlags {
     bool Get(int index) const;
     bool Set(int index, bool value);
     int size() const { return static_cast<int>(values_.size()); }
+    // Appends the entries of `fallback` past this array's end; a longer array stays as it is.
+    void ExtendWith(const LevelFlags& fallback);
 
     // Read-only view for writing the save text.
     const std::vector<bool>& values() const { return values_; }
@@ -46,6 +48,11 @@ struct LevelStatus {
 
     // The values the game ships with: ten levels per stage, only the first of each open.
     static LevelStatus Initial();
+
+    // Gives every array that is shorter than the shipped one the shipped values for its
+    // missing levels, so each reader of a level's entry finds a real one. Saves from a
+    // build with fewer levels load this way; longer arrays are kept whole.
+    void ExtendShortArrays();
 
     // The arrays of a stage as held in MainMenu::SelectedLevel: 0 is Building, anything
     // else is House. The stage starts at 1 before the player picks one, so House is the

@@ -53,31 +53,25 @@ std::string OneLine(std::string_view text) {
     return out;
 }
 
-bool ReadField(const nlohmann::json& value, const Field& field, LevelStatus& into,
-               std::string& error) {
+// Sets one field from its value; on a value of the wrong kind, leaves the field alone and
+// returns the reason.
+std::optional<std::string> ReadField(const nlohmann::json& value, const Field& field,
+                                     LevelStatus& into) {
+    const std::string key = "\"" + std::string(field.key) + "\"";
     if (field.flag) {
-        if (!value.is_boolean()) {
-            error = "\"" + std::string(field.key) + "\" must be true or false";
-            return false;
-        }
+        if (!value.is_boolean()) return key + " must be true or false";
         into.*field.flag = value.get<bool>();
-        return true;
+        return std::nullopt;
     }
-    if (!value.is_array()) {
-        error = "\"" + std::string(field.key) + "\" must be a list of true/false values";
-        return false;
-    }
+    if (!value.is_array()) return key + " must be a list of true/false values";
     std::vector<bool> values;
     values.reserve(value.size());
     for (const auto& entry : value) {
-        if (!entry.is_boolean()) {
-            error = "\"" + std::string(field.key) + "\" holds a value that is not true/false";
-            return false;
-        }
+        if (!entry.is_boolean()) return key + " holds a value that is not true/false";
         values.push_back(entry.get<bool>());
     }
     into.*field.flags = LevelFlags(std::move(values));
-    return true;
+    return std::nullopt;
 }
 
 // ---- MS-NRBF ----
@@ -250,11 +244,9 @@ Problem ReadString(ByteReader& in, std::string& text) {
     return std::nullopt;
 }
 
+// The stream ends with its message end record; whatever follows is not read.
 Problem ReadEnd(ByteReader& in) {
-    if (auto p = ExpectRecord(in, kMessageEnd, "message end")) return p;
-    if (in.remaining() > 0)
-        return std::to_string(in.remaining()) + " bytes of trailing data after the message end";
-    return std::nullopt;
+    return ExpectRecord(in, kMessageEnd, "message end");
 }
 
 DecodedStream Failed(std::string reason) {
@@ -263,8 +255,10 @@ DecodedStream Failed(std::string reason) {
 
 // ---- files ----
 
-// True when the entry was loaded or has no file yet; false with a reason otherwise.
-bool LoadEntry(const std::filesystem::path& path, LevelStatus* entry, std::string& error) {
+// True when the entry was loaded or has no file yet; false with a reason otherwise. What
+// was left out of a file that loaded goes to `notes`, one line each.
+bool LoadEntry(const std::filesystem::path& path, LevelStatus* entry, std::string& error,
+               std::vector<std::string>& notes) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         if (!ec) return true;  // never saved: the entry keeps its current values
@@ -292,7 +286,44 @@ bool LoadEntry(const std::filesystem::path& path, LevelStatus* entry, std::strin
         error = "there is no record to load it into";
         return false;
     }
-    return ApplyLevelStatusJson(stream.text, *entry, error);
+    if (stream.trailingBytes > 0)
+        notes.push_back("ignored " + std::to_string(stream.trailingBytes) +
+                        " bytes after the end of the saved record");
+    if (!ApplyLevelStatusJson(stream.text, *entry, error, &notes)) return false;
+    entry->ExtendShortArrays();
+    return true;
+}
+
+// The reason the file at `path` would fail to load, if it would. A missing or empty file
+// holds nothing to lose, and what is not a plain file is left for the save to report.
+std::optional<std::string> WhyUnreadable(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0) return std::nullopt;
+    LevelStatus scratch;
+    std::string error;
+    std::vector<std::string> notes;
+    if (LoadEntry(path, &scratch, error, notes)) return std::nullopt;
+    return error;
+}
+
+// Moves an unreadable file out of the way of the save that would replace it.
+bool KeepUnreadable(const std::filesystem::path& path, std::string& error) {
+    auto why = WhyUnreadable(path);
+    if (!why) return true;
+    const auto kept = UnreadableCopyPath(path);
+    std::error_code ec;
+    std::filesystem::rename(path, kept, ec);
+    if (ec) {
+        error = "it cannot be read (" + *why + ") and cannot be kept as " + kept.string() + " (" +
+                ec.message() + "), so it is left as it is";
+        return false;
+    }
+    engine::Debug::LogWarning(path.string() + " cannot be read (" + *why + "); kept it as " +
+                                  kept.string() + " before saving over it",
+                              kLogContext);
+    return true;
 }
 
 bool SaveEntry(const std::filesystem::path& path, const LevelStatus* entry, std::string& error) {
@@ -303,6 +334,7 @@ bool SaveEntry(const std::filesystem::path& path, const LevelStatus* entry, std:
                 " bytes, over the 1 MiB limit of a save file";
         return false;
     }
+    if (!KeepUnreadable(path, error)) return false;
     return engine::WriteFileAtomically(path, bytes, &error);
 }
 
@@ -327,7 +359,8 @@ std::string LevelStatusToJson(const LevelStatus& status) {
     return out;
 }
 
-bool ApplyLevelStatusJson(std::string_view json, LevelStatus& status, std::string& error) {
+bool ApplyLevelStatusJson(std::string_view json, LevelStatus& status, std::string& error,
+                          std::vector<std::string>* skipped) {
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(json.begin(), json.end());
@@ -339,13 +372,12 @@ bool ApplyLevelStatusJson(std::string_view json, LevelStatus& status, std::strin
         error = "the save text is not a JSON object";
         return false;
     }
-    // Fill a copy so a bad value late in the text cannot leave the record half-loaded.
-    LevelStatus updated = status;
     for (const auto& field : kFields) {
         auto it = doc.find(field.key);
-        if (it != doc.end() && !ReadField(*it, field, updated, error)) return false;
+        if (it == doc.end()) continue;
+        auto problem = ReadField(*it, field, status);
+        if (problem && skipped) skipped->push_back("skipped " + *problem);
     }
-    status = std::move(updated);
     return true;
 }
 
@@ -376,6 +408,7 @@ DecodedStream DecodeStringStream(std::string_view bytes) {
     if (auto p = ReadString(in, result.text)) return Failed(*p);
     if (auto p = ReadEnd(in)) return Failed(*p);
     result.ok = true;
+    result.trailingBytes = in.remaining();
     return result;
 }
 
@@ -385,13 +418,24 @@ std::filesystem::path SaveFilePath(const std::filesystem::path& folder,
            ".pso";
 }
 
+std::filesystem::path UnreadableCopyPath(const std::filesystem::path& file) {
+    auto kept = file;
+    kept += ".corrupt";
+    return kept;
+}
+
 bool LoadEntries(const std::filesystem::path& folder, std::string_view persisterName,
-                 const std::vector<LevelStatus*>& entries) {
+                 const std::vector<LevelStatus*>& entries, LoadFailure* failure) {
     for (std::size_t k = 0; k < entries.size(); ++k) {
         auto path = SaveFilePath(folder, persisterName, k);
         std::string error;
-        if (LoadEntry(path, entries[k], error)) continue;
+        std::vector<std::string> notes;
+        const bool loaded = LoadEntry(path, entries[k], error, notes);
+        for (const auto& note : notes)
+            engine::Debug::LogWarning(path.string() + ": " + note, kLogContext);
+        if (loaded) continue;
         engine::Debug::LogError("cannot load " + path.string() + ": " + error, kLogContext);
+        if (failure) *failure = {path, error};
         return false;
     }
     return true;

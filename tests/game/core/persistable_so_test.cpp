@@ -56,9 +56,27 @@ TEST_F(PersistableSOTest, AFileWithSomeKeysChangesOnlyThoseFieldsOnTheFirstFrame
         << "nothing is loaded before the first frame";
     rt().Step();
     LevelStatus expected = LevelStatus::Initial();
-    expected.HouseLevels = LevelFlags({true, true, false});
+    expected.HouseLevels.Set(1, true);
     expected.WashingStatus = true;
     EXPECT_EQ(save.levelStatus, expected);
+}
+
+// The first save of a run that could not read the file keeps the file beside the new one.
+TEST_F(PersistableSOTest, TheFirstSaveAfterAnUnreadableFileKeepsACopyOfIt) {
+    const std::string unreadable = "{\"BuildingLevels\":[true,true,true]}";  // no stream
+    ASSERT_TRUE(WriteFileAtomically(File(), unreadable));
+    LogCapture log;
+    PersistableSO& save = Launch();
+    rt().Step();
+    EXPECT_EQ(save.levelStatus, LevelStatus::Initial());
+    EXPECT_EQ(ReadFile(File()).value_or(""), unreadable) << "loading writes nothing";
+
+    save.levelStatus.AssemblingStatus = true;
+    save.WriteData();
+    EXPECT_EQ(ReadFile(UnreadableCopyPath(File())).value_or(""), unreadable);
+    EXPECT_EQ(ReadFile(File()).value_or(""),
+              EncodeStringStream(LevelStatusToJson(save.levelStatus)));
+    EXPECT_EQ(log.Count("kept it as " + UnreadableCopyPath(File()).string()), 1) << log.Joined();
 }
 
 TEST_F(PersistableSOTest, WriteDataIsReadBackByTheNextRun) {

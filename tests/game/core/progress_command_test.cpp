@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -70,31 +71,64 @@ const std::string kOtherProgramsSave =
     R"("HouseLevels":[true,false,false,false,false,false,false,false,false,false,false,false],)"
     R"("Unknown":3})";
 
+// The shipped values fill the levels a short array lacks; a longer one is kept.
+const std::string kOtherProgramsRecord =
+    R"({"BuildingLevels":[true,true,true,false,false,false,false,false,false,false],)"
+    R"("HouseLevels":[true,false,false,false,false,false,false,false,false,false,false,false],)"
+    R"("AssemblingStatus":false,"WashingStatus":false,"FuelingStatus":true,)"
+    R"("BuildingStatus":[false,false,false,false,false,false,false,false,false,false],)"
+    R"("HouseStatus":[true,false,false,false,false,false,false,false,false,false]})";
+
 TEST_F(ProgressCommandTest, ShowPrintsTheRecordTheGameWouldLoad) {
     Store(HandBuiltSave(kOtherProgramsSave));
     engine::LogCapture log;
     EXPECT_EQ(Run("show"), 0);
-    EXPECT_EQ(
-        out.str(),
-        R"({"BuildingLevels":[true,true,true],)"
-        R"("HouseLevels":[true,false,false,false,false,false,false,false,false,false,false,false],)"
-        R"("AssemblingStatus":false,"WashingStatus":false,"FuelingStatus":true,)"
-        R"("BuildingStatus":[false,false,false,false,false,false,false,false,false,false],)"
-        R"("HouseStatus":[true]})"
-        "\n");
+    EXPECT_EQ(out.str(), kOtherProgramsRecord + "\n");
     EXPECT_TRUE(log.lines().empty()) << log.Joined();
 }
 
-TEST_F(ProgressCommandTest, ShowGivesTheShippedRecordWithoutAFileOrAfterAConsoleLine) {
+// A newline appended to the file (an editor, a text-mode copy) once made the game start over
+// and save the shipped values over the child's progress.
+TEST_F(ProgressCommandTest, ShowReadsASaveWithBytesAppendedAfterIt) {
+    Store(HandBuiltSave(kOtherProgramsSave) + "\n");
+    engine::LogCapture log;
+    EXPECT_EQ(Run("show"), 0);
+    EXPECT_EQ(out.str(), kOtherProgramsRecord + "\n");
+    ASSERT_EQ(log.lines().size(), 1u) << log.Joined();
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_TRUE(log.Contains("ignored 1 bytes after the end of the saved record"));
+}
+
+TEST_F(ProgressCommandTest, ShowSaysWhenItShowsTheShippedRecordForAnUnreadableFile) {
     const std::string initial = LevelStatusToJson(LevelStatus::Initial()) + "\n";
-    for (bool corrupt : {false, true}) {
-        SCOPED_TRACE(corrupt ? "corrupt file" : "no file");
-        if (corrupt) Store(HandBuiltSave("{\"BuildingLevels\":[tru"));
-        engine::LogCapture log;
-        EXPECT_EQ(Run("show"), 0);
-        EXPECT_EQ(out.str(), initial);
-        EXPECT_EQ(log.lines().size(), corrupt ? 1u : 0u) << log.Joined();
-    }
+    EXPECT_EQ(Run("show"), 0);
+    EXPECT_EQ(out.str(), initial) << "no file: nothing to explain";
+
+    Store(HandBuiltSave("{\"BuildingLevels\":[tru"));
+    engine::LogCapture log;
+    EXPECT_EQ(Run("show"), 0);
+    EXPECT_EQ(log.lines().size(), 1u) << log.Joined();
+    const std::string shown = out.str();
+    ASSERT_EQ(shown.substr(0, initial.size()), initial);
+    const std::string note = shown.substr(initial.size());
+    EXPECT_EQ(note.rfind("this is the initial record: " + File().string() +
+                             " cannot be read (invalid JSON: ",
+                         0),
+              0u)
+        << note;
+    EXPECT_TRUE(note.ends_with("); the next save keeps it as " + File().string() + ".corrupt\n"))
+        << note;
+    EXPECT_EQ(std::count(note.begin(), note.end(), '\n'), 1) << note;
+}
+
+TEST_F(ProgressCommandTest, ResetKeepsAnUnreadableSaveBesideTheNewOne) {
+    const std::string corrupt = HandBuiltSave(kOtherProgramsSave).substr(0, 40);
+    Store(corrupt);
+    engine::LogCapture log;
+    EXPECT_EQ(Run("reset"), 0);
+    EXPECT_EQ(engine::ReadFile(File().string() + ".corrupt").value_or(""), corrupt);
+    EXPECT_EQ(Stored(), LevelStatus::Initial());
+    EXPECT_EQ(log.Count("kept it as"), 1) << log.Joined();
 }
 
 TEST_F(ProgressCommandTest, ResetWritesTheShippedRecord) {
@@ -108,9 +142,10 @@ TEST_F(ProgressCommandTest, UnlockAllOpensEveryStoredLevelAndKeepsTheRest) {
     Store(HandBuiltSave(kOtherProgramsSave));
     EXPECT_EQ(Run("unlock-all"), 0);
     LevelStatus status = Stored();
-    EXPECT_EQ(status.BuildingLevels, LevelFlags(std::vector<bool>(3, true)));
+    EXPECT_EQ(status.BuildingLevels, LevelFlags(std::vector<bool>(10, true)));
     EXPECT_EQ(status.HouseLevels, LevelFlags(std::vector<bool>(12, true)));
-    EXPECT_EQ(status.HouseStatus, LevelFlags({true}));
+    EXPECT_EQ(status.HouseStatus,
+              LevelFlags({true, false, false, false, false, false, false, false, false, false}));
     EXPECT_TRUE(status.FuelingStatus);
 }
 

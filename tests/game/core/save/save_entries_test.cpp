@@ -76,22 +76,24 @@ TEST_F(SaveFolder, FirstLaunchWithoutFilesKeepsTheInitialValues) {
     EXPECT_TRUE(log.lines().empty()) << log.Joined();
 }
 
-TEST_F(SaveFolder, StoredArrayLengthsAreKept) {
-    StoreText(0, R"({"BuildingLevels":[true,true,true],)"
+// A short array gets the shipped values for the levels it lacks, so the HUD, the tap panel
+// and the level page read real entries; a long one is kept whole.
+TEST_F(SaveFolder, ShortArraysGetTheShippedValuesAndLongOnesAreKept) {
+    StoreText(0, R"({"BuildingLevels":[false,true,true],"HouseLevels":[],)"
                  R"("HouseStatus":[false,false,false,false,false,false,false,false,false,false,)"
                  R"(false,true]})");
-    LevelStatus status = LevelStatus::Initial();
+    LevelStatus status = Finished(9);
+    engine::LogCapture log;
     ASSERT_TRUE(LoadEntries(folder_, kName, {&status}));
+    EXPECT_TRUE(log.lines().empty()) << log.Joined();
 
-    EXPECT_EQ(status.BuildingLevels.size(), 3);
-    EXPECT_TRUE(status.BuildingLevels.Get(2));
-    EXPECT_FALSE(status.BuildingLevels.Get(3));
-    EXPECT_FALSE(status.BuildingLevels.Set(3, true));
-    EXPECT_EQ(status.BuildingLevels.size(), 3);
-
+    const LevelStatus shipped = LevelStatus::Initial();
+    EXPECT_EQ(status.BuildingLevels,
+              LevelFlags({false, true, true, false, false, false, false, false, false, false}));
+    EXPECT_EQ(status.HouseLevels, shipped.HouseLevels);
     EXPECT_EQ(status.HouseStatus.size(), 12);
     EXPECT_TRUE(status.HouseStatus.Get(11));
-    EXPECT_EQ(status.HouseLevels, LevelStatus::Initial().HouseLevels);
+    EXPECT_EQ(status.BuildingStatus, Finished(9).BuildingStatus) << "no key, no change";
 }
 
 TEST_F(SaveFolder, OnlyTheStoredKeysChange) {
@@ -101,8 +103,50 @@ TEST_F(SaveFolder, OnlyTheStoredKeysChange) {
 
     LevelStatus expected = Finished(2);
     expected.WashingStatus = true;
-    expected.HouseLevels = LevelFlags(std::vector<bool>{true, true});
+    expected.HouseLevels.Set(1, true);
     EXPECT_EQ(status, expected);
+}
+
+// What a file holds beside a good record costs nothing of it: one warning line each.
+TEST_F(SaveFolder, ExtraBytesAndValuesOfTheWrongKindAreLeftOutWithAWarning) {
+    const std::string good = EncodeStringStream(LevelStatusToJson(Finished(4)));
+    const struct {
+        std::string name;
+        std::string bytes;
+        LevelStatus loads;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"a newline after the stream",
+         good + "\n",
+         Finished(4),
+         {"ignored 1 bytes after the end of the saved record"}},
+        {"a second stream after the first",
+         good + good,
+         Finished(4),
+         {"ignored " + std::to_string(good.size()) + " bytes after the end of the saved record"}},
+        {"a number for a flag",
+         EncodeStringStream(R"({"BuildingLevels":[true,true,true],"FuelingStatus":1})"),
+         Finished(2),
+         {"skipped \"FuelingStatus\" must be true or false"}},
+        {"null for an array and a trailing newline",
+         EncodeStringStream(R"({"BuildingStatus":null,"BuildingLevels":[true,true,true]})") + "\n",
+         Finished(2),
+         {"ignored 1 bytes after the end of the saved record",
+          "skipped \"BuildingStatus\" must be a list of true/false values"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store(0, c.bytes);
+        LevelStatus status = Finished(2);
+        engine::LogCapture log;
+        ASSERT_TRUE(LoadEntries(folder_, kName, {&status})) << log.Joined();
+        EXPECT_EQ(status, c.loads);
+        ASSERT_EQ(log.lines().size(), c.warnings.size()) << log.Joined();
+        for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+            EXPECT_EQ(log.lines()[i].level, engine::LogLevel::Warning);
+            EXPECT_EQ(log.lines()[i].message, File(0).string() + ": " + c.warnings[i]);
+        }
+    }
 }
 
 TEST_F(SaveFolder, AFailingFileEndsThePass) {
@@ -172,6 +216,56 @@ TEST_F(SaveFolder, ASaveCutBeforeTheRenameKeepsThePreviousFile) {
     EXPECT_EQ(loaded, Finished(2));
 }
 
+// The save after a failed load must not destroy the only copy of the child's progress.
+TEST_F(SaveFolder, AnUnreadableFileIsKeptAsideBeforeASaveReplacesIt) {
+    const std::string text = LevelStatusToJson(Finished(6));
+    const std::string unreadable = EncodeStringStream(text).substr(0, 60);
+    Store(0, unreadable);
+    LevelStatus status = LevelStatus::Initial();
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(LoadEntries(folder_, kName, {&status}));
+    }
+    status.WashingStatus = true;
+
+    engine::LogCapture log;
+    ASSERT_TRUE(SaveEntries(folder_, kName, {&status}));
+    const auto kept = UnreadableCopyPath(File(0));
+    EXPECT_EQ(kept.string(), File(0).string() + ".corrupt");
+    EXPECT_EQ(engine::ReadFile(kept).value_or("<none>"), unreadable);
+    EXPECT_EQ(Stored(0), EncodeStringStream(LevelStatusToJson(status)));
+    ASSERT_EQ(log.lines().size(), 1u) << log.Joined();
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log.lines()[0].message, File(0).string() + " cannot be read (the string length " +
+                                          std::to_string(text.size()) +
+                                          " runs past the end of the stream); kept it as " +
+                                          kept.string() + " before saving over it");
+
+    // The file is ours again: later saves just replace it.
+    log.Clear();
+    status.FuelingStatus = true;
+    ASSERT_TRUE(SaveEntries(folder_, kName, {&status}));
+    EXPECT_TRUE(log.lines().empty()) << log.Joined();
+    EXPECT_EQ(engine::ReadFile(kept).value_or("<none>"), unreadable);
+}
+
+// Nothing to lose in a missing or empty file, and a good one is simply replaced.
+TEST_F(SaveFolder, ReadableEmptyOrMissingFilesAreReplacedWithoutACopy) {
+    for (const std::string& before :
+         {std::string("<none>"), std::string(), EncodeStringStream("{}") + "\n",
+          EncodeStringStream(R"({"FuelingStatus":1})")}) {
+        SCOPED_TRACE(before);
+        std::filesystem::remove(File(0));
+        if (before != "<none>") Store(0, before);
+        LevelStatus status = Finished(3);
+        engine::LogCapture log;
+        ASSERT_TRUE(SaveEntries(folder_, kName, {&status}));
+        EXPECT_TRUE(log.lines().empty()) << log.Joined();
+        EXPECT_FALSE(std::filesystem::exists(UnreadableCopyPath(File(0))));
+        EXPECT_EQ(Stored(0), EncodeStringStream(LevelStatusToJson(status)));
+    }
+}
+
 TEST_F(SaveFolder, AFailedSaveEndsThePass) {
     std::filesystem::create_directories(File(0));  // a folder where file 0 belongs
     LevelStatus first = Finished(1);
@@ -207,9 +301,9 @@ TEST_F(SaveFolder, AFileWrittenElsewhereLoads) {
     LevelStatus status = LevelStatus::Initial();
     ASSERT_TRUE(LoadEntries(folder_, kName, {&status}));
     LevelStatus expected = LevelStatus::Initial();
-    expected.HouseStatus = LevelFlags(std::vector<bool>{true});
+    expected.HouseStatus.Set(0, true);
     expected.AssemblingStatus = true;
-    expected.BuildingLevels = LevelFlags(std::vector<bool>{true, true});
+    expected.BuildingLevels.Set(1, true);
     EXPECT_EQ(status, expected);
 }
 

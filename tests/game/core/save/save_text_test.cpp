@@ -53,7 +53,7 @@ TEST(SaveText, AppliedTextRestoresTheRecordIncludingStoredLengths) {
     EXPECT_EQ(loaded, saved);
 }
 
-TEST(SaveText, BadTextFailsAndChangesNothing) {
+TEST(SaveText, TextThatIsNoJsonObjectFailsAndChangesNothing) {
     const struct {
         std::string json;
         std::string reason;
@@ -64,21 +64,50 @@ TEST(SaveText, BadTextFailsAndChangesNothing) {
         {"{\"BuildingLevels\":[\"\xFF\"]}", "invalid JSON"},
         {"[true,false]", "not a JSON object"},
         {"true", "not a JSON object"},
-        {R"({"AssemblingStatus":true,"WashingStatus":"yes"})", "\"WashingStatus\" must be true"},
-        {R"({"FuelingStatus":1})", "\"FuelingStatus\" must be true"},
-        {R"({"AssemblingStatus":true,"HouseLevels":"true"})", "\"HouseLevels\" must be a list"},
-        {R"({"BuildingStatus":null})", "\"BuildingStatus\" must be a list"},
-        {R"({"HouseStatus":[true,0]})", "\"HouseStatus\" holds a value"},
-        {R"({"BuildingLevels":[true],"HouseStatus":[[true]]})", "\"HouseStatus\" holds a value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
         LevelStatus status = SomeProgress();
         std::string error;
-        EXPECT_FALSE(ApplyLevelStatusJson(c.json, status, error));
+        std::vector<std::string> skipped;
+        EXPECT_FALSE(ApplyLevelStatusJson(c.json, status, error, &skipped));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_TRUE(skipped.empty());
         EXPECT_EQ(status, SomeProgress());
+    }
+}
+
+// One value of the wrong kind costs that key only; every other key still loads.
+TEST(SaveText, AKeyOfTheWrongKindIsSkippedAndTheRestApplies) {
+    const struct {
+        std::string json;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {R"({"AssemblingStatus":false,"WashingStatus":"yes"})",
+         {"skipped \"WashingStatus\" must be true or false"}},
+        {R"({"FuelingStatus":1,"AssemblingStatus":false})",
+         {"skipped \"FuelingStatus\" must be true or false"}},
+        {R"({"AssemblingStatus":false,"HouseLevels":"true"})",
+         {"skipped \"HouseLevels\" must be a list of true/false values"}},
+        {R"({"BuildingStatus":null,"AssemblingStatus":false})",
+         {"skipped \"BuildingStatus\" must be a list of true/false values"}},
+        {R"({"HouseStatus":[true,0],"AssemblingStatus":false})",
+         {"skipped \"HouseStatus\" holds a value that is not true/false"}},
+        {R"({"BuildingLevels":[[true]],"AssemblingStatus":false,"HouseStatus":{}})",
+         {"skipped \"BuildingLevels\" holds a value that is not true/false",
+          "skipped \"HouseStatus\" must be a list of true/false values"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        LevelStatus status = SomeProgress();
+        std::string error;
+        std::vector<std::string> skipped;
+        ASSERT_TRUE(ApplyLevelStatusJson(c.json, status, error, &skipped)) << error;
+        EXPECT_EQ(skipped, c.notes);
+        LevelStatus expected = SomeProgress();
+        expected.AssemblingStatus = false;  // the well-typed key of every case
+        EXPECT_EQ(status, expected);
     }
 }
 
@@ -148,7 +177,6 @@ TEST(SaveStream, MalformedStreamsFailWithTheirReason) {
          "longer than 5 bytes"},
         {"no end record", WithText(Bytes({0x02, 'a', 'b'})), "ends before the message end record"},
         {"wrong end record", WithText(Bytes({0x02, 'a', 'b', 0x0C})), "found 0x0C"},
-        {"trailing garbage", EncodeStringStream("ab") + "zz", "2 bytes of trailing data"},
         {"over 1 MiB", EncodeStringStream(std::string(kMaxSaveStreamBytes, 'a')), "1 MiB"},
         {"stray byte", WithText(Bytes({0x02, 'a', 0xFF, 0x0B})), "not valid UTF-8"},
         {"overlong", WithText(Bytes({0x02, 0xC0, 0x80, 0x0B})), "not valid UTF-8"},
@@ -163,6 +191,20 @@ TEST(SaveStream, MalformedStreamsFailWithTheirReason) {
         EXPECT_FALSE(decoded.ok);
         EXPECT_NE(decoded.error.find(c.reason), std::string::npos) << decoded.error;
         EXPECT_EQ(decoded.error.find('\n'), std::string::npos);
+    }
+}
+
+// A file tool or a copy over a text channel may append to the file; the stream still ends
+// at its message end record.
+TEST(SaveStream, BytesAfterTheMessageEndAreCountedAndIgnored) {
+    const std::string stream = EncodeStringStream("ab");
+    for (const std::string& tail :
+         {std::string(), std::string("\n"), std::string("\r\n"), stream, std::string(3, '\0')}) {
+        SCOPED_TRACE(tail.size());
+        const DecodedStream decoded = DecodeStringStream(stream + tail);
+        ASSERT_TRUE(decoded.ok) << decoded.error;
+        EXPECT_EQ(decoded.text, "ab");
+        EXPECT_EQ(decoded.trailingBytes, tail.size());
     }
 }
 
