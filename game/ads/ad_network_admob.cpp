@@ -378,6 +378,8 @@ void AdNetworkAdmob::OnAppOpenFailedToShow() {
         ShowBanner();
         isBannerInit = true;
     }
+    // The show took the banners down; nothing else would bring them back.
+    Manager().ResumeAllBanners();
 }
 
 void AdNetworkAdmob::DestroyAppOpen() {

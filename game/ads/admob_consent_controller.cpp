@@ -83,7 +83,7 @@ void AdmobConsentController::GatherConsent(bool debugConsent, bool targetUnderAg
 
 void AdmobConsentController::OnConsentInfoUpdated(const std::optional<services::FormError>& error) {
     if (error) {
-        Complete("Consent UpdateError : " + error->message);
+        CompleteWithError("Consent UpdateError : " + error->message);
         return;
     }
     // Consent from an earlier start still holds: the stored answers stay as they are.
@@ -101,11 +101,23 @@ void AdmobConsentController::OnConsentInfoUpdated(const std::optional<services::
 void AdmobConsentController::OnConsentFormDismissed(
     const std::optional<services::FormError>& error) {
     if (error) {
-        Complete("Consent ShowError : " + error->message);
+        CompleteWithError("Consent ShowError : " + error->message);
         return;
     }
     CheckPurposeConsent();
     Complete("");
+}
+
+void AdmobConsentController::CompleteWithError(const std::string& error) {
+    // With no gathering ever completed, the stored answers are only the defaults, and the
+    // default "personalised" was never given by anyone: answer no, as a time-out does.
+    if (!CanInitializeAds()) ForgetAnswers();
+    Complete(error);
+}
+
+void AdmobConsentController::ForgetAnswers() {
+    SetIsEurArea(false);
+    SetIsPersonalized(false);
 }
 
 void AdmobConsentController::Complete(const std::string& error) {
@@ -119,8 +131,7 @@ engine::Routine AdmobConsentController::WaitForConsentForm() {
     while (isLoading) {
         timeout += engine::Time::unscaledDeltaTime();
         if (timeout > duration) {
-            SetIsEurArea(false);
-            SetIsPersonalized(false);
+            ForgetAnswers();
             Complete("Consent Timeout : Failed to get consent info within " +
                      SecondsText(duration) + " seconds.");
             co_return;

@@ -59,4 +59,6 @@ class AdmobConsentController : public engine::Component {
     void OnConsentInfoUpdated(const std::optional<services::FormError>& error);
     void OnConsentFormDismissed(const std::optional<services::FormError>& error);
     void Complete(const std::string& error);
+    void CompleteWithError(const std::string& error);
+    static void ForgetAnswers();
 };

@@ -48,10 +48,9 @@ void NoInternetPanel::Start() {
     paused_ = true;
     if (PauseTimeScale) engine::Time::SetTimeScale(0);
     if (MuteAudioListner) engine::AudioListener::SetPause(true);
-    if (AdsManager::Instance) {
-        AdsManager::Instance->HideMREC();
-        AdsManager::Instance->HideAllBanners();
-    }
+    // Hides the medium rectangle too, after noting whether it was wanted: hidden first, it
+    // would never come back with the connection.
+    if (AdsManager::Instance) AdsManager::Instance->HideAllBanners();
     ReportPopup("Show");
 }
 

@@ -306,6 +306,29 @@ TEST_F(Serving, AnAppOpenAdThatFailsToShowStillLetsTheFirstBannerAppear) {
     EXPECT_EQ(Visible(SimAdFormat::Banner), std::vector<SimAdNetwork>{SimAdNetwork::AdMob});
 }
 
+// The app-open ad takes the banners down before it shows; when the show fails they must come
+// back, not wait for the next scene to ask.
+TEST_F(Serving, AnAppOpenAdThatFailsToShowBringsBackTheBannersThatWereUp) {
+    config.admob.Format(SimAdFormat::AppOpen).failToShow = true;
+    remote.OffBigBanner = false;
+    Start();
+    StartAds();
+    manager->Admob->isBannerInit = true;  // the run's first banner is long up
+    manager->ShowBanner();
+    manager->ShowMREC();
+    Pump(1);
+    ASSERT_EQ(Visible(SimAdFormat::Banner), std::vector<SimAdNetwork>{SimAdNetwork::AppLovin});
+    ASSERT_EQ(Visible(SimAdFormat::MREC), std::vector<SimAdNetwork>{SimAdNetwork::AdMob});
+
+    platform->simAdMob().SetAppState(services::AppState::Foreground);
+    Pump(1);
+    EXPECT_FALSE(Showing());
+    EXPECT_TRUE(manager->BannerStatus);
+    EXPECT_TRUE(manager->MrecStatus);
+    EXPECT_EQ(Visible(SimAdFormat::Banner), std::vector<SimAdNetwork>{SimAdNetwork::AppLovin});
+    EXPECT_EQ(Visible(SimAdFormat::MREC), std::vector<SimAdNetwork>{SimAdNetwork::AdMob});
+}
+
 TEST_F(Serving, StandbyOverlayGoesOnATouchAfterASecondAndStopsTheAppOpenAdShowingOnLoad) {
     startupAppOpen = true;
     Start();

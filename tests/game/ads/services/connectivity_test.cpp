@@ -161,6 +161,24 @@ INSTANTIATE_TEST_SUITE_P(Switches, PanelPause,
                                            PauseCase{"TimeOnly", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The loading overlay's medium rectangle is up when the network drops; it must be back on
+// screen when the panel goes, like the banner.
+TEST_F(ConnectivityTest, PanelBringsBackTheMediumRectangleThatWasWanted) {
+    AdsRemoteSettings settings;
+    settings.ShowInternetPanel = true;
+    settings.OffBigBanner = false;
+    AdsManager::RemoteSettings(settings);
+    manager->MrecStatus = true;
+    ShowPanel();
+    runtime->Step();
+    EXPECT_FALSE(manager->MrecStatus);
+    EXPECT_TRUE(manager->MrecWasActive);
+
+    manager->InternetPanel->Hide(true);
+    runtime->Step();
+    EXPECT_TRUE(manager->MrecStatus);
+}
+
 TEST_F(ConnectivityTest, PanelSurvivesSceneLoadsWhileShown) {
     ShowPanel();
     runtime->Step();

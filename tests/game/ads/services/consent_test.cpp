@@ -137,8 +137,8 @@ TEST_P(GatherConsentOutcome, CompletesOnceWithItsMessage) {
     EXPECT_EQ(AdmobConsentController::isPersonalized(), GetParam().personalized);
 }
 
-// Without a completed check the stored answers keep their defaults: not in the EEA,
-// personalised.
+// An error before any gathering ever completed leaves no answer to keep: like a time-out, it
+// means not in the EEA and no personalised ads.
 INSTANTIATE_TEST_SUITE_P(
     Table, GatherConsentOutcome,
     ::testing::Values(
@@ -153,12 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Consent([](auto& b) { b.updateError = "network down"; }),
                    {"Consent UpdateError : network down"},
                    false,
-                   true},
+                   false},
         GatherCase{"FormError",
                    Consent([](auto& b) { b.formError = "no form"; }),
                    {"Consent ShowError : no form"},
                    false,
-                   true}),
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConsentTest, EarlierConsentCompletesWithoutAFormAndKeepsTheStoredAnswers) {
@@ -173,6 +173,27 @@ TEST_F(ConsentTest, EarlierConsentCompletesWithoutAFormAndKeepsTheStoredAnswers)
     EXPECT_EQ(completions, (std::vector<std::string>{"", ""}));
     EXPECT_EQ(platform->dialogs().OpenCount(services::SimDialog::ConsentForm), 1);
     EXPECT_FALSE(AdmobConsentController::isPersonalized());
+}
+
+// Once a gathering has completed, a later start's error keeps the answers it gave.
+TEST_F(ConsentTest, AnErrorOnALaterStartKeepsTheStoredAnswers) {
+    Gather();
+    RunFor(5000);
+    ASSERT_TRUE(AdmobConsentController::isEurArea());
+    ASSERT_TRUE(AdmobConsentController::isPersonalized());
+
+    for (auto tweak : {+[](services::ConsentBehaviour& b) { b.updateError = "network down"; },
+                       +[](services::ConsentBehaviour& b) { b.formError = "no form"; }}) {
+        platform->simConsent().Reset();
+        SetConsent(Consent(tweak));
+        completions.clear();
+        Gather();
+        RunFor(5000);
+        ASSERT_EQ(completions.size(), 1u);
+        EXPECT_NE(completions[0], "");
+        EXPECT_TRUE(AdmobConsentController::isEurArea()) << completions[0];
+        EXPECT_TRUE(AdmobConsentController::isPersonalized()) << completions[0];
+    }
 }
 
 TEST_F(ConsentTest, DebugConsentAsksAsIfInTheEeaOnTheTestDevice) {
