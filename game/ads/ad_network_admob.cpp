@@ -4,11 +4,11 @@
 
 #include "game/ads/ad_constants.h"
 #include "game/ads/admob_consent_controller.h"
-#include "game/ads/ads_manager.h"
 #include "game/ads/ads_remote_settings.h"
 #include "game/ads/monetization_logger.h"
 #include "game/ads/thread_dispatcher.h"
 #include "game/core/analytics_manager.h"
+#include "services/analytics/analytics_services.h"
 #include "services/device/platform.h"
 
 using namespace adnetwork;
@@ -35,28 +35,45 @@ services::AdPosition ToAdPosition(AdScreenPosition position) {
     return services::AdPosition::Bottom;
 }
 
+// GameAnalytics' impression-level revenue tracking for an ad unit.
+void TrackAdMobImpressions(const std::string& adUnitId) {
+    services::AnalyticsServices::Current()->gameAnalytics().SubscribeAdMobImpressions(adUnitId);
+}
+
 }  // namespace
 
 services::AdMobSdk& AdNetworkAdmob::sdk() {
     return platform_ ? platform_->admob() : services::Platform::Current()->admob();
 }
 
+// Paid events and impressions of any format (banner views and full-screen ads alike).
+template <class Ad>
+void AdNetworkAdmob::WatchRevenue(Ad& ad, AdFormat format, const std::string& unit) {
+    ad.OnAdPaid.Add(Queued<services::AdValue>(
+        this, [format, unit](AdNetworkAdmob&, const services::AdValue& value) {
+            AnalyticsManager::ReportRevenue_Admob(value, format, unit);
+        }));
+    ad.OnAdImpressionRecorded.Add(Queued<>(this, [format](AdNetworkAdmob&) {
+        AnalyticsManager::ReportPlacementEvent(AdNetwork::Admob, format);
+    }));
+}
+
 // ---- start-up ----
 
-void AdNetworkAdmob::Initialize() {
+void AdNetworkAdmob::Initialize(AdNetworkEvents& events) {
+    events_ = &events;
     MonetizationLogger::Log("Initializing Admob...");
     platform_ = services::Platform::Current();
     sdk().SetiOSAppPauseOnBackground(true);
     services::RequestConfiguration configuration = sdk().GetRequestConfiguration();
-    configuration.tagForUnderAgeOfConsent = Manager().IsForFamily;
+    configuration.tagForUnderAgeOfConsent = events.Settings().IsForFamily;
     sdk().SetRequestConfiguration(configuration);
     // The dispatcher brings the events to the main thread; the SDK must not do it as well.
     sdk().SetRaiseAdEventsOnMainThread(false);
     sdk().Initialize(Queued<services::InitializationStatus>(
         this, [](AdNetworkAdmob& n, const services::InitializationStatus&) { n.OnInitialized(); }));
     // The app's foreground/background changes go straight to the manager, on the SDK's thread.
-    if (appStateToken_ == 0)
-        appStateToken_ = sdk().AppStateChanged.Add(&AdsManager::OnAppStateChanged);
+    if (appStateToken_ == 0) appStateToken_ = sdk().AppStateChanged.Add(events.AppStateListener());
     // This SDK never creates a main-thread executor object of its own, so there is none to
     // remove here.
 }
@@ -68,11 +85,11 @@ void AdNetworkAdmob::OnInitialized() {
     RequestMREC();
     RequestInterstitial();
     if (BannerStatus) RequestBanner();
-    if (!Manager().IsForFamily) RequestAppOpenAd();
+    if (!events_->Settings().IsForFamily) RequestAppOpenAd();
 }
 
 void AdNetworkAdmob::AssignIDs() {
-    const AdsManager& manager = Manager();
+    const AdsManagerSettings& manager = events_->Settings();
     if (manager.TestAds) {
         bannerAdUnit = AdConstants::GetAdmobTestID(AdFormat::Banner);
         mrecAdUnit = AdConstants::GetAdmobTestID(AdFormat::MREC);
@@ -114,7 +131,7 @@ void AdNetworkAdmob::ShowBanner() {
 
 void AdNetworkAdmob::RequestBanner() {
     if (bannerAdUnit.empty() || bannerCreated) return;
-    const AdsManager& manager = Manager();
+    const AdsManagerSettings& manager = events_->Settings();
     const int width = manager.BannerSize == BannerWidth::Half ? 320 : services::AdSize::FullWidth;
     const services::AdSize size = sdk().AnchoredAdaptiveBannerSize(width);
     if (bannerView) bannerView->Destroy();
@@ -129,7 +146,7 @@ void AdNetworkAdmob::RequestBanner() {
         Queued<services::LoadAdError>(this, [key](AdNetworkAdmob& n, const services::LoadAdError&) {
             if (n.bannerView.get() == key) n.OnBannerFailed(n.bannerView);
         }));
-    WatchBannerRevenue(*bannerView, AdFormat::Banner, bannerAdUnit);
+    WatchRevenue(*bannerView, AdFormat::Banner, bannerAdUnit);
     bannerView->LoadAd(CreateAdRequest());
     bannerCreated = true;
 }
@@ -137,14 +154,14 @@ void AdNetworkAdmob::RequestBanner() {
 void AdNetworkAdmob::OnBannerLoaded(const std::shared_ptr<services::BannerView>& view) {
     if (!BannerStatus) view->Hide();
     bannerLoaded = true;
-    Call(Manager().OnAdmobBannerLoaded);
+    events_->BannerLoaded(AdNetwork::Admob);
 }
 
 void AdNetworkAdmob::OnBannerFailed(const std::shared_ptr<services::BannerView>&) {
     // No retry: the next show request creates a new banner.
     DestroyBanner();
     bannerLoaded = false;
-    Call(Manager().OnAdmobBannerFailed);
+    events_->BannerFailed(AdNetwork::Admob);
 }
 
 bool AdNetworkAdmob::HasBanner() {
@@ -167,17 +184,6 @@ void AdNetworkAdmob::DestroyBanner() {
     BannerStatus = false;
 }
 
-void AdNetworkAdmob::WatchBannerRevenue(services::BannerView& view, AdFormat format,
-                                        const std::string& unit) {
-    view.OnAdPaid.Add(Queued<services::AdValue>(
-        this, [format, unit](AdNetworkAdmob&, const services::AdValue& value) {
-            AnalyticsManager::ReportRevenue_Admob(value, format, unit);
-        }));
-    view.OnAdImpressionRecorded.Add(Queued<>(this, [format](AdNetworkAdmob&) {
-        AnalyticsManager::ReportPlacementEvent(AdNetwork::Admob, format);
-    }));
-}
-
 // ---- medium rectangle ----
 
 void AdNetworkAdmob::ShowMREC() {
@@ -192,7 +198,7 @@ void AdNetworkAdmob::RequestMREC() {
     if (mrecAdUnit.empty()) return;
     if (mrecView) mrecView->Destroy();
     mrecView = sdk().CreateBannerView(mrecAdUnit, services::AdSize::MediumRectangle(),
-                                      ToAdPosition(Manager().MrecPos));
+                                      ToAdPosition(events_->Settings().MrecPos));
     TrackAdMobImpressions(mrecAdUnit);
     const services::BannerView* key = mrecView.get();
     mrecView->OnBannerAdLoadFailed.Add(
@@ -202,16 +208,16 @@ void AdNetworkAdmob::RequestMREC() {
     mrecView->OnBannerAdLoaded.Add(Queued<>(this, [key](AdNetworkAdmob& n) {
         if (n.mrecView.get() == key) n.OnMrecLoaded(n.mrecView);
     }));
-    WatchBannerRevenue(*mrecView, AdFormat::MREC, mrecAdUnit);
+    WatchRevenue(*mrecView, AdFormat::MREC, mrecAdUnit);
     mrecView->LoadAd(CreateAdRequest());
 }
 
 void AdNetworkAdmob::OnMrecLoaded(const std::shared_ptr<services::BannerView>& view) {
-    if (!Manager().MrecStatus) view->Hide();
+    if (!events_->MrecWanted()) view->Hide();
 }
 
 void AdNetworkAdmob::OnMrecFailed(const std::shared_ptr<services::BannerView>&) {
-    Manager().DestroyMREC();
+    events_->MrecFailed();
 }
 
 void AdNetworkAdmob::HideMREC() {
@@ -225,30 +231,43 @@ void AdNetworkAdmob::DestroyMREC() {
 
 // ---- interstitial ----
 
-bool AdNetworkAdmob::HasInterstitial(bool doRequest) {
+// With an ad there, whether it can show (asking for a new one when it cannot and `doRequest`
+// is set); without one, a load when `doRequest` is set. Interstitial and rewarded alike.
+bool AdNetworkAdmob::HasFullScreenAd(const services::FullScreenAd* ad, bool doRequest,
+                                     void (AdNetworkAdmob::*request)()) {
     if (!isInitialized) return false;
-    if (interstitialAd) {
-        const bool canShow = interstitialAd->CanShowAd();
+    if (ad) {
+        const bool canShow = ad->CanShowAd();
         if (canShow || !doRequest) return canShow;
     } else if (!doRequest) {
         return false;
     }
-    RequestInterstitial();
+    (this->*request)();
     return false;
+}
+
+// A load's answer, on the main thread: an error or no ad is dropped (no retry).
+template <class Ad>
+services::AdLoadCallback<Ad> AdNetworkAdmob::WhenLoaded(
+    void (AdNetworkAdmob::*loaded)(std::shared_ptr<Ad>)) {
+    return Queued<std::shared_ptr<Ad>, std::optional<services::LoadAdError>>(
+        this, [loaded](AdNetworkAdmob& n, const std::shared_ptr<Ad>& ad,
+                       const std::optional<services::LoadAdError>& error) {
+            if (error || !ad) return;
+            (n.*loaded)(ad);
+        });
+}
+
+bool AdNetworkAdmob::HasInterstitial(bool doRequest) {
+    return HasFullScreenAd(interstitialAd.get(), doRequest, &AdNetworkAdmob::RequestInterstitial);
 }
 
 void AdNetworkAdmob::RequestInterstitial() {
     if (interAdUnitId.empty()) return;
     // The spent ad stays in the field until its successor arrives.
     if (interstitialAd) interstitialAd->Destroy();
-    sdk().LoadInterstitialAd(
-        interAdUnitId, CreateAdRequest(),
-        Queued<std::shared_ptr<services::InterstitialAd>, std::optional<services::LoadAdError>>(
-            this, [](AdNetworkAdmob& n, const std::shared_ptr<services::InterstitialAd>& ad,
-                     const std::optional<services::LoadAdError>& error) {
-                if (error || !ad) return;
-                n.OnInterstitialLoaded(ad);
-            }));
+    sdk().LoadInterstitialAd(interAdUnitId, CreateAdRequest(),
+                             WhenLoaded(&AdNetworkAdmob::OnInterstitialLoaded));
 }
 
 void AdNetworkAdmob::OnInterstitialLoaded(std::shared_ptr<services::InterstitialAd> ad) {
@@ -256,58 +275,44 @@ void AdNetworkAdmob::OnInterstitialLoaded(std::shared_ptr<services::Interstitial
     WatchRevenue(*interstitialAd, AdFormat::Interstitial, interAdUnitId);
     interstitialAd->OnAdFullScreenContentClosed.Add(Queued<>(this, [](AdNetworkAdmob& n) {
         n.RequestInterstitial();
-        Call(AdsManager::OnFullScreenAdHide);
+        n.events_->FullScreenAdHidden();
     }));
     TrackAdMobImpressions(interAdUnitId);
 }
 
 void AdNetworkAdmob::ShowInterstitial() {
-    Call(AdsManager::OnFullScreenAdShown);
+    events_->FullScreenAdShown();
     if (interstitialAd) interstitialAd->Show();
 }
 
 // ---- rewarded ----
 
 bool AdNetworkAdmob::HasRewarded(bool doRequest) {
-    if (!isInitialized) return false;
-    if (rewardedAd) {
-        const bool canShow = rewardedAd->CanShowAd();
-        if (canShow || !doRequest) return canShow;
-    } else if (!doRequest) {
-        return false;
-    }
-    RequestRewardedAd();
-    return false;
+    return HasFullScreenAd(rewardedAd.get(), doRequest, &AdNetworkAdmob::RequestRewardedAd);
 }
 
 void AdNetworkAdmob::RequestRewardedAd() {
     if (rewardAdUnitId.empty()) return;
     if (rewardedAd) rewardedAd->Destroy();
-    sdk().LoadRewardedAd(
-        rewardAdUnitId, CreateAdRequest(),
-        Queued<std::shared_ptr<services::RewardedAd>, std::optional<services::LoadAdError>>(
-            this, [](AdNetworkAdmob& n, const std::shared_ptr<services::RewardedAd>& ad,
-                     const std::optional<services::LoadAdError>& error) {
-                if (error || !ad) return;
-                n.OnRewardedLoaded(ad);
-            }));
+    sdk().LoadRewardedAd(rewardAdUnitId, CreateAdRequest(),
+                         WhenLoaded(&AdNetworkAdmob::OnRewardedLoaded));
 }
 
 void AdNetworkAdmob::OnRewardedLoaded(std::shared_ptr<services::RewardedAd> ad) {
     rewardedAd = std::move(ad);
     WatchRevenue(*rewardedAd, AdFormat::Rewarded, rewardAdUnitId);
     rewardedAd->OnAdFullScreenContentClosed.Add(Queued<>(this, [](AdNetworkAdmob& n) {
-        Call(AdsManager::OnFullScreenAdHide);
+        n.events_->FullScreenAdHidden();
         n.RequestRewardedAd();
     }));
     TrackAdMobImpressions(rewardAdUnitId);
 }
 
 void AdNetworkAdmob::ShowRewardedAd() {
-    Call(AdsManager::OnFullScreenAdShown);
+    events_->FullScreenAdShown();
     if (!rewardedAd) return;
-    rewardedAd->Show(Queued<services::Reward>(this, [](AdNetworkAdmob&, const services::Reward&) {
-        if (AdsManager::Instance) AdsManager::Instance->InvokeReward();
+    rewardedAd->Show(Queued<services::Reward>(this, [](AdNetworkAdmob& n, const services::Reward&) {
+        if (n.events_) n.events_->RewardEarned();
     }));
 }
 
@@ -349,10 +354,10 @@ void AdNetworkAdmob::OnAppOpenLoaded(std::shared_ptr<services::AppOpenAd> ad) {
 
 void AdNetworkAdmob::ShowAppOpen() {
     if (!isInitialized || m_IsShowingAppOpenAd) return;
-    if (!AdsManager::RemoteSettings().SetAppOpenPriorityOnAdmob) return;
+    if (!AdsRemoteSettings::InUse().SetAppOpenPriorityOnAdmob) return;
     if (appOpenAd) {
-        Call(AdsManager::OnFullScreenAdShown);
-        Manager().HideAllBanners();
+        events_->FullScreenAdShown();
+        events_->HideAllBanners();
         appOpenAd->Show();
     } else if (!LoadingAppOpen) {
         RequestAppOpenAd();
@@ -360,15 +365,15 @@ void AdNetworkAdmob::ShowAppOpen() {
 }
 
 void AdNetworkAdmob::OnAppOpenClosed() {
-    Call(AdsManager::OnAppOpenAdHide);
-    Call(AdsManager::OnFullScreenAdHide);
+    events_->AppOpenAdHidden();
+    events_->FullScreenAdHidden();
     DestroyAppOpen();
     RequestAppOpenAd();
     if (!isBannerInit) {
         ShowBanner();
         isBannerInit = true;
     }
-    Manager().ResumeAllBanners();
+    events_->ResumeAllBanners();
 }
 
 void AdNetworkAdmob::OnAppOpenFailedToShow() {
@@ -379,22 +384,15 @@ void AdNetworkAdmob::OnAppOpenFailedToShow() {
         isBannerInit = true;
     }
     // The show took the banners down; nothing else would bring them back.
-    Manager().ResumeAllBanners();
+    events_->ResumeAllBanners();
+}
+
+void AdNetworkAdmob::SetShowAppOpenOnLoad(bool value) {
+    ShowAppOpenOnLoad = value;
 }
 
 void AdNetworkAdmob::DestroyAppOpen() {
     m_IsShowingAppOpenAd = false;
     if (appOpenAd) appOpenAd->Destroy();
     appOpenAd.reset();
-}
-
-void AdNetworkAdmob::WatchRevenue(services::FullScreenAd& ad, AdFormat format,
-                                  const std::string& unit) {
-    ad.OnAdPaid.Add(Queued<services::AdValue>(
-        this, [format, unit](AdNetworkAdmob&, const services::AdValue& value) {
-            AnalyticsManager::ReportRevenue_Admob(value, format, unit);
-        }));
-    ad.OnAdImpressionRecorded.Add(Queued<>(this, [format](AdNetworkAdmob&) {
-        AnalyticsManager::ReportPlacementEvent(AdNetwork::Admob, format);
-    }));
 }

@@ -39,29 +39,30 @@ class AdNetworkAdmob : public AdNetworkBase {
     // The first banner of the run has been put up after the start-up app-open ad.
     bool isBannerInit = false;
 
-    void Initialize() override;
+    void Initialize(AdNetworkEvents& events) override;
 
-    void ShowBanner();
+    void ShowBanner() override;
     void RequestBanner();
-    bool HasBanner();
-    void HideBanner();
-    void DestroyBanner();
+    bool HasBanner() override;
+    void HideBanner() override;
+    void DestroyBanner() override;
 
-    void ShowMREC();
+    void ShowMREC() override;
     void RequestMREC();
-    void HideMREC();
-    void DestroyMREC();
+    void HideMREC() override;
+    void DestroyMREC() override;
 
     bool HasInterstitial(bool doRequest) override;
     void RequestInterstitial();
-    void ShowInterstitial();
+    void ShowInterstitial() override;
 
     bool HasRewarded(bool doRequest) override;
     void RequestRewardedAd();
-    void ShowRewardedAd();
+    void ShowRewardedAd() override;
 
     void RequestAppOpenAd();
-    void ShowAppOpen();
+    void ShowAppOpen() override;
+    void SetShowAppOpenOnLoad(bool value) override;
     void DestroyAppOpen();
 
     void OnDestroy() override;
@@ -76,14 +77,18 @@ class AdNetworkAdmob : public AdNetworkBase {
     void OnBannerFailed(const std::shared_ptr<services::BannerView>& view);
     void OnMrecLoaded(const std::shared_ptr<services::BannerView>& view);
     void OnMrecFailed(const std::shared_ptr<services::BannerView>& view);
-    void WatchBannerRevenue(services::BannerView& view, AdFormat format, const std::string& unit);
+    template <class Ad>
+    void WatchRevenue(Ad& ad, AdFormat format, const std::string& unit);
 
+    bool HasFullScreenAd(const services::FullScreenAd* ad, bool doRequest,
+                         void (AdNetworkAdmob::*request)());
+    template <class Ad>
+    services::AdLoadCallback<Ad> WhenLoaded(void (AdNetworkAdmob::*loaded)(std::shared_ptr<Ad>));
     void OnInterstitialLoaded(std::shared_ptr<services::InterstitialAd> ad);
     void OnRewardedLoaded(std::shared_ptr<services::RewardedAd> ad);
     void OnAppOpenLoaded(std::shared_ptr<services::AppOpenAd> ad);
     void OnAppOpenClosed();
     void OnAppOpenFailedToShow();
-    void WatchRevenue(services::FullScreenAd& ad, AdFormat format, const std::string& unit);
 
     // Taken at Initialize, so the SDK this network subscribed to outlives the subscription.
     std::shared_ptr<services::Platform> platform_;

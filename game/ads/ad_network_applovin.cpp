@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/ads/ad_constants.h"
-#include "game/ads/ads_manager.h"
 #include "game/ads/ads_remote_settings.h"
 #include "game/ads/monetization_logger.h"
 #include "game/ads/thread_dispatcher.h"
@@ -57,13 +56,14 @@ services::MaxBannerPosition AdNetworkAppLovin::ToMaxBannerPosition(AdScreenPosit
 
 // ---- start-up ----
 
-void AdNetworkAppLovin::Initialize() {
+void AdNetworkAppLovin::Initialize(AdNetworkEvents& events) {
+    events_ = &events;
     MonetizationLogger::Log("Initializing Applovin...");
     platform_ = services::Platform::Current();
-    const AdsManager& manager = Manager();
+    const AdsManagerSettings& manager = events.Settings();
     if (manager.TestAds) {
         // Without an advertising id the device simply gets no test ads.
-        const std::string advertisingId = AdsManager::GetAdvertisingID();
+        const std::string advertisingId = events.AdvertisingId();
         if (!advertisingId.empty()) sdk().SetTestDeviceAdvertisingIdentifiers({advertisingId});
     }
     if (initToken_ == 0)
@@ -86,7 +86,7 @@ void AdNetworkAppLovin::OnSdkInitialized() {
     Invoke("RequestRewardedAd", 5);
     InitializeBannerAds();
     InitializeInterstitialAds();
-    if (!Manager().IsForFamily) InitializeAppOpenAds();
+    if (!events_->Settings().IsForFamily) InitializeAppOpenAds();
 }
 
 void AdNetworkAppLovin::OnDisable() {
@@ -99,7 +99,7 @@ void AdNetworkAppLovin::OnDisable() {
 
 void AdNetworkAppLovin::InitializeBannerAds() {
     if (bannerCreated) return;
-    const AdsManager& manager = Manager();
+    const AdsManagerSettings& manager = events_->Settings();
     sdk().CreateBanner(BannerID, ToMaxBannerPosition(manager.BannerPos));
     sdk().StartBannerAutoRefresh(BannerID);
     sdk().SetBannerExtraParameter(BannerID, "adaptive_banner", "true");
@@ -122,14 +122,14 @@ void AdNetworkAppLovin::InitializeBannerAds() {
 void AdNetworkAppLovin::OnBannerLoaded(unsigned generation) {
     if (generation != bannerGeneration_ || !bannerCreated) return;
     bannerLoaded = true;
-    Call(Manager().OnMaxBannerLoaded);
+    events_->BannerLoaded(AdNetwork::Applovin);
 }
 
 void AdNetworkAppLovin::OnBannerFailed(unsigned generation) {
     if (generation != bannerGeneration_ || !bannerCreated) return;
     // The SDK's own refresh tries again.
     bannerLoaded = false;
-    Call(Manager().OnMaxBannerFailed);
+    events_->BannerFailed(AdNetwork::Applovin);
 }
 
 void AdNetworkAppLovin::ShowBanner() {
@@ -159,22 +159,45 @@ bool AdNetworkAppLovin::HasBanner() {
 
 // ---- interstitial ----
 
-void AdNetworkAppLovin::InitializeInterstitialAds() {
-    auto& events = sdk().Interstitial;
+// Hidden (queued), load failed (on the SDK's thread: a retry in 2 s, once until an ad is
+// seen ready again) and revenue of a full-screen format.
+void AdNetworkAppLovin::WatchFullScreenAd(services::MaxFullScreenEvents& events, AdFormat format,
+                                          RetryFlag retryFlag, const char* retryMethod,
+                                          Step hidden) {
     events.OnAdHiddenEvent.Add(Queued<std::string, services::MaxAdInfo>(
-        this, [](AdNetworkAppLovin& n, const std::string&, const services::MaxAdInfo&) {
-            n.OnInterstitialHidden();
+        this, [hidden](AdNetworkAppLovin& n, const std::string&, const services::MaxAdInfo&) {
+            (n.*hidden)();
         }));
     // Runs on the SDK's thread: only the flag is touched there, the retry is queued.
     std::shared_ptr<SdkThreadFlags> flags = flags_;
     engine::Ref<AdNetworkAppLovin> self(this);
-    events.OnAdLoadFailedEvent.Add([flags, self](std::string, services::MaxErrorInfo) {
-        if (!flags->reqInterstitialOnFail.exchange(false)) return;
-        ThreadDispatcher::Enqueue([self] {
-            if (self) self->Invoke("RequestInterstitial", 2);
+    events.OnAdLoadFailedEvent.Add(
+        [flags, self, retryFlag, retryMethod](std::string, services::MaxErrorInfo) {
+            if (!(flags.get()->*retryFlag).exchange(false)) return;
+            ThreadDispatcher::Enqueue([self, retryMethod] {
+                if (self) self->Invoke(retryMethod, 2);
+            });
         });
-    });
-    events.OnAdRevenuePaidEvent.Add(RevenueReport(this, AdFormat::Interstitial));
+    events.OnAdRevenuePaidEvent.Add(RevenueReport(this, format));
+}
+
+// Whether the SDK has the ad ready (which allows a failed load a retry again); when not, a
+// load if `doRequest` is set.
+bool AdNetworkAppLovin::IsFullScreenAdReady(ReadyQuery isReady, const std::string& unit,
+                                            RetryFlag retryFlag, bool doRequest, Step request) {
+    if (!isInitialized) return false;
+    if ((sdk().*isReady)(unit)) {
+        (flags_.get()->*retryFlag) = true;
+        return true;
+    }
+    if (doRequest) (this->*request)();
+    return false;
+}
+
+void AdNetworkAppLovin::InitializeInterstitialAds() {
+    WatchFullScreenAd(sdk().Interstitial, AdFormat::Interstitial,
+                      &SdkThreadFlags::reqInterstitialOnFail, "RequestInterstitial",
+                      &AdNetworkAppLovin::OnInterstitialHidden);
     RequestInterstitial();
 }
 
@@ -183,23 +206,19 @@ void AdNetworkAppLovin::RequestInterstitial() {
 }
 
 bool AdNetworkAppLovin::HasInterstitial(bool doRequest) {
-    if (!isInitialized) return false;
-    if (sdk().IsInterstitialReady(InterstitialID)) {
-        reqInterstitialOnFail = true;
-        return true;
-    }
-    if (doRequest) RequestInterstitial();
-    return false;
+    return IsFullScreenAdReady(&services::MaxSdk::IsInterstitialReady, InterstitialID,
+                               &SdkThreadFlags::reqInterstitialOnFail, doRequest,
+                               &AdNetworkAppLovin::RequestInterstitial);
 }
 
 void AdNetworkAppLovin::ShowInterstitial() {
-    Call(AdsManager::OnFullScreenAdShown);
+    events_->FullScreenAdShown();
     sdk().ShowInterstitial(InterstitialID);
 }
 
 void AdNetworkAppLovin::OnInterstitialHidden() {
     AnalyticsManager::ReportPlacementEvent(AdNetwork::Applovin, AdFormat::Interstitial);
-    Call(AdsManager::OnFullScreenAdHide);
+    events_->FullScreenAdHidden();
     RequestInterstitial();
 }
 
@@ -207,24 +226,13 @@ void AdNetworkAppLovin::OnInterstitialHidden() {
 
 void AdNetworkAppLovin::InitializeRewardedAds() {
     auto& events = sdk().Rewarded;
-    events.OnAdHiddenEvent.Add(Queued<std::string, services::MaxAdInfo>(
-        this, [](AdNetworkAppLovin& n, const std::string&, const services::MaxAdInfo&) {
-            n.OnRewardedHidden();
-        }));
-    std::shared_ptr<SdkThreadFlags> flags = flags_;
-    engine::Ref<AdNetworkAppLovin> self(this);
-    events.OnAdLoadFailedEvent.Add([flags, self](std::string, services::MaxErrorInfo) {
-        if (!flags->reqRewardedOnFail.exchange(false)) return;
-        ThreadDispatcher::Enqueue([self] {
-            if (self) self->Invoke("RequestRewardedAd", 2);
-        });
-    });
-    events.OnAdRevenuePaidEvent.Add(RevenueReport(this, AdFormat::Rewarded));
+    WatchFullScreenAd(events, AdFormat::Rewarded, &SdkThreadFlags::reqRewardedOnFail,
+                      "RequestRewardedAd", &AdNetworkAppLovin::OnRewardedHidden);
     events.OnAdReceivedRewardEvent.Add(
         Queued<std::string, services::MaxReward, services::MaxAdInfo>(
-            this, [](AdNetworkAppLovin&, const std::string&, const services::MaxReward&,
+            this, [](AdNetworkAppLovin& n, const std::string&, const services::MaxReward&,
                      const services::MaxAdInfo&) {
-                if (AdsManager::Instance) AdsManager::Instance->InvokeReward();
+                if (n.events_) n.events_->RewardEarned();
             }));
 }
 
@@ -233,17 +241,13 @@ void AdNetworkAppLovin::RequestRewardedAd() {
 }
 
 bool AdNetworkAppLovin::HasRewarded(bool doRequest) {
-    if (!isInitialized) return false;
-    if (sdk().IsRewardedAdReady(RewardedID)) {
-        reqRewardedOnFail = true;
-        return true;
-    }
-    if (doRequest) RequestRewardedAd();
-    return false;
+    return IsFullScreenAdReady(&services::MaxSdk::IsRewardedAdReady, RewardedID,
+                               &SdkThreadFlags::reqRewardedOnFail, doRequest,
+                               &AdNetworkAppLovin::RequestRewardedAd);
 }
 
 void AdNetworkAppLovin::ShowRewardedAd() {
-    Call(AdsManager::OnFullScreenAdShown);
+    events_->FullScreenAdShown();
     sdk().ShowRewardedAd(RewardedID);
 }
 
@@ -285,21 +289,25 @@ void AdNetworkAppLovin::RequestAppOpen() {
 
 void AdNetworkAppLovin::ShowAppOpen() {
     if (!isInitialized || m_IsShowingAppOpenAd) return;
-    if (AdsManager::RemoteSettings().SetAppOpenPriorityOnAdmob) return;
+    if (AdsRemoteSettings::InUse().SetAppOpenPriorityOnAdmob) return;
     if (!sdk().IsAppOpenAdReady(AppopenID)) {
         RequestAppOpen();
         return;
     }
-    Call(AdsManager::OnFullScreenAdShown);
-    Manager().HideAllBanners();
+    events_->FullScreenAdShown();
+    events_->HideAllBanners();
     sdk().ShowAppOpenAd(AppopenID);
 }
 
+void AdNetworkAppLovin::SetShowAppOpenOnLoad(bool value) {
+    ShowAppOpenOnLoad = value;
+}
+
 void AdNetworkAppLovin::OnAppOpenHidden() {
-    Call(AdsManager::OnAppOpenAdHide);
-    Call(AdsManager::OnFullScreenAdHide);
+    events_->AppOpenAdHidden();
+    events_->FullScreenAdHidden();
     AnalyticsManager::ReportPlacementEvent(AdNetwork::Applovin, AdFormat::AppOpen);
     RequestAppOpen();
     m_IsShowingAppOpenAd = false;
-    Manager().ResumeAllBanners();
+    events_->ResumeAllBanners();
 }

@@ -47,23 +47,24 @@ class AdNetworkAppLovin : public AdNetworkBase {
     std::atomic<bool>& ShowAppOpenOnLoad = flags_->ShowAppOpenOnLoad;
     std::atomic<bool>& m_IsShowingAppOpenAd = flags_->m_IsShowingAppOpenAd;
 
-    void Initialize() override;
+    void Initialize(AdNetworkEvents& events) override;
 
     void InitializeBannerAds();
-    void ShowBanner();
-    void HideBanner();
-    void DestroyBanner();
-    bool HasBanner();
+    void ShowBanner() override;
+    void HideBanner() override;
+    void DestroyBanner() override;
+    bool HasBanner() override;
 
     bool HasInterstitial(bool doRequest) override;
     void RequestInterstitial();
-    void ShowInterstitial();
+    void ShowInterstitial() override;
 
     bool HasRewarded(bool doRequest) override;
     void RequestRewardedAd();
-    void ShowRewardedAd();
+    void ShowRewardedAd() override;
 
-    void ShowAppOpen();
+    void ShowAppOpen() override;
+    void SetShowAppOpenOnLoad(bool value) override;
 
     void OnDisable() override;
 
@@ -71,8 +72,16 @@ class AdNetworkAppLovin : public AdNetworkBase {
     static services::MaxBannerPosition ToMaxBannerPosition(AdScreenPosition position);
 
   private:
+    using RetryFlag = std::atomic<bool> SdkThreadFlags::*;
+    using ReadyQuery = bool (services::MaxSdk::*)(const std::string&) const;
+    using Step = void (AdNetworkAppLovin::*)();
+
     services::MaxSdk& sdk();
     void OnSdkInitialized();
+    void WatchFullScreenAd(services::MaxFullScreenEvents& events, AdFormat format,
+                           RetryFlag retryFlag, const char* retryMethod, Step hidden);
+    bool IsFullScreenAdReady(ReadyQuery isReady, const std::string& unit, RetryFlag retryFlag,
+                             bool doRequest, Step request);
     void InitializeRewardedAds();
     void InitializeInterstitialAds();
     void InitializeAppOpenAds();

@@ -1,6 +1,8 @@
 #pragma once
-// What the ad manager needs of every ad network it mediates: start the network, and say
-// whether a full-screen ad is ready (starting a load when asked to).
+// What the ad manager asks of every ad network it mediates: start the network, its banner
+// and medium rectangle, its full-screen formats and whether one is ready (starting a load
+// when asked to). A network tells the manager what happens through the AdNetworkEvents it
+// is handed when it starts.
 
 #include <functional>
 #include <string>
@@ -8,9 +10,9 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "game/ads/ad_network_events.h"
+#include "game/ads/ad_types.h"
 #include "game/ads/thread_dispatcher.h"
-
-class AdsManager;
 
 class AdNetworkBase : public engine::Component {
   public:
@@ -19,18 +21,37 @@ class AdNetworkBase : public engine::Component {
     // Set on the main thread once the network's SDK reports that it is ready.
     bool isInitialized = false;
 
-    virtual void Initialize() = 0;
+    // Starts the network's SDK; `events` is the manager's side, kept for the network's life.
+    virtual void Initialize(AdNetworkEvents& events) = 0;
     virtual bool HasInterstitial(bool doRequest) = 0;
     virtual bool HasRewarded(bool doRequest) = 0;
 
-    // The two reports of the ad package that go to the analytics services directly rather
-    // than through AnalyticsManager. They are kept out of the files that talk to the ad and
-    // consent SDKs: the Firebase and consent service headers cannot share a file.
-    // GameAnalytics' impression-level revenue tracking for an AdMob ad unit.
-    static void TrackAdMobImpressions(const std::string& adUnitId);
-    // Adjust's data-sharing record for the "google_dma" partner; sharing's on/off state is
-    // left as it is.
-    static void ShareConsentWithAdjust(bool isEurArea, bool isPersonalized);
+    virtual void ShowInterstitial() = 0;
+    virtual void ShowRewardedAd() = 0;
+    virtual void ShowAppOpen() = 0;
+    // Whether the next app-open ad shows itself as soon as it has loaded.
+    virtual void SetShowAppOpenOnLoad(bool value) = 0;
+
+    virtual void ShowBanner() = 0;
+    virtual void HideBanner() = 0;
+    virtual void DestroyBanner() = 0;
+    // Whether the banner has loaded; a network without one starts one when it is ready.
+    virtual bool HasBanner() = 0;
+
+    // Only AdMob has a medium rectangle; elsewhere these do nothing.
+    virtual void ShowMREC() {}
+    virtual void HideMREC() {}
+    virtual void DestroyMREC() {}
+
+    // The interstitial and rewarded operations above by format, for the manager's walk of
+    // the networks in priority order; any other format is never ready and never shown.
+    bool IsReady(AdFormat format, bool doRequest);
+    void Show(AdFormat format);
+
+  protected:
+    // The manager's side, as handed to Initialize; using it before then, or once the
+    // manager is gone, is a missing reference.
+    engine::Ref<AdNetworkEvents> events_;
 };
 
 // Helpers the network adapters share.
@@ -48,12 +69,5 @@ std::function<void(Args...)> Queued(Network* network, Work work) {
         });
     };
 }
-
-// Runs a manager hook when one is set.
-inline void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
-AdsManager& Manager();
 
 }  // namespace adnetwork

@@ -21,6 +21,7 @@
 #include "game/ads/thread_dispatcher.h"
 #include "game/core/analytics_manager.h"
 #include "game/core/firebase_manager.h"
+#include "services/analytics/analytics_services.h"
 #include "services/device/platform.h"
 
 engine::Ref<AdsManager> AdsManager::Instance;
@@ -43,6 +44,20 @@ std::string ConsentStatusName() {
 
 float Clock() {
     return engine::Time::time();
+}
+
+void Call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+// Adjust's data-sharing record for the "google_dma" partner; sharing's on/off state is left
+// as it is.
+void ShareConsentWithAdjust(bool isEurArea, bool isPersonalized) {
+    services::AdjustThirdPartySharing sharing;
+    sharing.granularOptions = {{"google_dma", "eea", isEurArea ? "1" : "0"},
+                               {"google_dma", "ad_personalization", isPersonalized ? "1" : "0"},
+                               {"google_dma", "ad_user_data", isPersonalized ? "1" : "0"}};
+    services::AnalyticsServices::Current()->adjust().TrackThirdPartySharing(sharing);
 }
 
 }  // namespace
@@ -109,7 +124,7 @@ engine::Routine AdsManager::InitializeRoutine() {
     co_await engine::WaitRealtime(1);
     FirebaseManager::Initialize();
     co_await engine::WaitRealtime(1);
-    Admob->Initialize();
+    Admob->Initialize(*this);
     co_await engine::WaitRealtime(1);
     ReportAnalytics();
 }
@@ -129,49 +144,36 @@ bool AdsManager::MaxShouldInitialize() {
 
 void AdsManager::InitializeApplovin() {
     InstallBannerArbitration();
-    Applovin->Initialize();
+    Applovin->Initialize(*this);
 }
 
 // Both networks may end up with a loaded banner; the preferred one wins whenever its banner
 // loads, and the other one stands in only when the preferred one fails.
 void AdsManager::InstallBannerArbitration() {
-    if (RemoteSettings().SetBannerPriorityOnAdmob) {
-        OnAdmobBannerLoaded = [this] {
-            Applovin->HideBanner();
-            if (BannerStatus)
-                Admob->ShowBanner();
-            else
-                Admob->HideBanner();
-        };
-        OnAdmobBannerFailed = [this] {
-            Admob->HideBanner();
-            if (BannerStatus)
-                Applovin->ShowBanner();
-            else
-                Applovin->HideBanner();
-        };
-        return;
-    }
-    OnMaxBannerLoaded = [this] {
-        Admob->HideBanner();
-        if (BannerStatus)
-            Applovin->ShowBanner();
-        else
-            Applovin->HideBanner();
+    const std::vector<AdNetwork> order = ByPriority(AdFormat::Banner);
+    const AdNetwork preferred = order[0];
+    const AdNetwork other = order[1];
+    const bool admob = preferred == AdNetwork::Admob;
+    (admob ? OnAdmobBannerLoaded : OnMaxBannerLoaded) = [this, preferred, other] {
+        PreferBanner(preferred, other);
     };
-    OnMaxBannerFailed = [this] {
-        Applovin->HideBanner();
-        if (BannerStatus)
-            Admob->ShowBanner();
-        else
-            Admob->HideBanner();
+    (admob ? OnAdmobBannerFailed : OnMaxBannerFailed) = [this, preferred, other] {
+        PreferBanner(other, preferred);
     };
+}
+
+void AdsManager::PreferBanner(AdNetwork preferred, AdNetwork other) {
+    Network(other).HideBanner();
+    if (BannerStatus)
+        Network(preferred).ShowBanner();
+    else
+        Network(preferred).HideBanner();
 }
 
 void AdsManager::ApplyConsentSettings() {
     const bool isEurArea = AdmobConsentController::isEurArea();
     const bool isPersonalized = AdmobConsentController::isPersonalized();
-    AdNetworkBase::ShareConsentWithAdjust(isEurArea, isPersonalized);
+    ShareConsentWithAdjust(isEurArea, isPersonalized);
     FirebaseManager::UpdateConsentStatus();
     services::Platform::Current()->max().SetHasUserConsent(isPersonalized);
     MonetizationLogger::Log("Applying Consent Settings.");
@@ -218,23 +220,17 @@ std::string AdsManager::GetAdvertisingID() {
 
 // ---- banner ----
 
+// The preferred network's banner when it has loaded one; otherwise the other network's, while
+// the preferred one gets its banner going (the arbitration sorts out whichever loads later).
 void AdsManager::ShowBanner() {
     BannerStatus = true;
-    if (RemoteSettings().SetBannerPriorityOnAdmob) {
-        if (Admob->bannerCreated && Admob->bannerLoaded) {
-            Admob->ShowBanner();
-            return;
-        }
-        if (!Admob->bannerCreated && Admob->isInitialized) Admob->RequestBanner();
-        Applovin->ShowBanner();
+    const std::vector<AdNetwork> order = ByPriority(AdFormat::Banner);
+    AdNetworkBase& preferred = Network(order[0]);
+    if (preferred.HasBanner()) {
+        preferred.ShowBanner();
         return;
     }
-    if (Applovin->bannerCreated && Applovin->bannerLoaded) {
-        Applovin->ShowBanner();
-        return;
-    }
-    if (!Applovin->bannerCreated && Applovin->isInitialized) Applovin->InitializeBannerAds();
-    Admob->ShowBanner();
+    Network(order[1]).ShowBanner();
 }
 
 void AdsManager::HideBanner() {
@@ -260,22 +256,22 @@ void AdsManager::RepositionBanner(AdScreenPosition pos, BannerWidth width) {
     ShowBanner();
 }
 
-// ---- medium rectangle (AdMob only) ----
+// ---- medium rectangle (AdMob's alone) ----
 
 void AdsManager::ShowMREC() {
     if (RemoteSettings().OffBigBanner) return;
     MrecStatus = true;
-    Admob->ShowMREC();
+    First(AdFormat::MREC).ShowMREC();
 }
 
 void AdsManager::HideMREC() {
     MrecStatus = false;
-    if (Admob->mrecView) Admob->HideMREC();
+    First(AdFormat::MREC).HideMREC();
 }
 
 void AdsManager::DestroyMREC() {
     MrecStatus = false;
-    Admob->DestroyMREC();
+    First(AdFormat::MREC).DestroyMREC();
 }
 
 void AdsManager::RepositionMREC(AdScreenPosition newPos) {
@@ -302,37 +298,36 @@ void AdsManager::ShowInterstitial(const std::string& placementName) {
     AnalyticsManager::PlacementName = placementName;
     OnRewardComplete = nullptr;
     if (!(Clock() > InterstitialTimer)) return;
-    ShowInterstitialNow();
+    ShowFirstReady(AdFormat::Interstitial);
 }
 
 void AdsManager::ShowInterstitial_Fixed(const std::string& placementName) {
     AnalyticsManager::PlacementName = placementName;
     OnRewardComplete = nullptr;
-    ShowInterstitialNow();
-}
-
-// AppLovin first, AdMob when AppLovin has none; each ask starts a load when nothing is ready.
-void AdsManager::ShowInterstitialNow() {
-    if (Applovin->HasInterstitial(true)) {
-        PushBackTimers();
-        Applovin->ShowInterstitial();
-    } else if (Admob->HasInterstitial(true)) {
-        PushBackTimers();
-        Admob->ShowInterstitial();
-    }
+    ShowFirstReady(AdFormat::Interstitial);
 }
 
 void AdsManager::ShowRewarded(std::function<void()> UserReward, const std::string& placementName) {
     OnRewardComplete = std::move(UserReward);
     AnalyticsManager::PlacementName = placementName;
     // No interval for rewarded ads, but one seen holds the next interstitial back.
-    if (Applovin->HasRewarded(true)) {
+    ShowFirstReady(AdFormat::Rewarded);
+}
+
+void AdsManager::ShowFirstReady(AdFormat format) {
+    for (AdNetwork id : ByPriority(format)) {
+        AdNetworkBase& network = Network(id);
+        if (!network.IsReady(format, true)) continue;
         PushBackTimers();
-        Applovin->ShowRewardedAd();
-    } else if (Admob->HasRewarded(true)) {
-        PushBackTimers();
-        Admob->ShowRewardedAd();
+        network.Show(format);
+        return;
     }
+}
+
+bool AdsManager::AnyReady(AdFormat format) const {
+    for (AdNetwork id : ByPriority(format))
+        if (Network(id).IsReady(format, false)) return true;
+    return false;
 }
 
 void AdsManager::PushBackTimers() {
@@ -370,18 +365,12 @@ void AdsManager::ShowAppOpen() {
     if (IsForFamily) return;
     if (!(Clock() > AppOpenTimer)) return;
     AppOpenTimer = Clock() + static_cast<float>(NextAppOpenDelay);
-    if (RemoteSettings().SetAppOpenPriorityOnAdmob)
-        Admob->ShowAppOpen();
-    else
-        Applovin->ShowAppOpen();
+    First(AdFormat::AppOpen).ShowAppOpen();
 }
 
 void AdsManager::SetAppOpenAutoShow(bool value) {
     if (SkipFirstAppopen) return;
-    if (RemoteSettings().SetAppOpenPriorityOnAdmob)
-        Admob->ShowAppOpenOnLoad = value;
-    else
-        Applovin->ShowAppOpenOnLoad = value;
+    First(AdFormat::AppOpen).SetShowAppOpenOnLoad(value);
 }
 
 void AdsManager::ExtendAppOpenTime() {
@@ -410,8 +399,7 @@ void AdsManager::VisitPrivacyPolicy() {
 // ---- queries ----
 
 bool AdsManager::HasInterstitial() {
-    const bool ready = Applovin->HasInterstitial(false) || Admob->HasInterstitial(false);
-    return ready && Clock() > InterstitialTimer;
+    return AnyReady(AdFormat::Interstitial) && ReadyForNextInterstitial();
 }
 
 bool AdsManager::ReadyForNextInterstitial() const {
@@ -419,11 +407,11 @@ bool AdsManager::ReadyForNextInterstitial() const {
 }
 
 bool AdsManager::HasIntersitialOnTimer() const {
-    return Clock() > InterstitialTimer;
+    return ReadyForNextInterstitial();
 }
 
 bool AdsManager::HasRewarded() {
-    return Applovin->HasRewarded(false) || Admob->HasRewarded(false);
+    return AnyReady(AdFormat::Rewarded);
 }
 
 bool AdsManager::HasAnyRewarded() {
@@ -435,4 +423,67 @@ bool AdsManager::isFirstLaunch() {
     const bool first = !engine::PlayerPrefs::HasKey(AdConstants::kFirstLaunch);
     if (first) engine::PlayerPrefs::SetInt(AdConstants::kFirstLaunch, 1);
     return first;
+}
+
+// ---- the networks ----
+
+std::vector<AdNetwork> AdsManager::ByPriority(AdFormat format) const {
+    const AdsRemoteSettings& remote = RemoteSettings();
+    switch (format) {
+        case AdFormat::Banner:
+            if (remote.SetBannerPriorityOnAdmob) return {AdNetwork::Admob, AdNetwork::Applovin};
+            return {AdNetwork::Applovin, AdNetwork::Admob};
+        case AdFormat::MREC:
+            return {AdNetwork::Admob};
+        case AdFormat::AppOpen:
+            return {remote.SetAppOpenPriorityOnAdmob ? AdNetwork::Admob : AdNetwork::Applovin};
+        default:  // interstitial and rewarded: AppLovin first, AdMob when AppLovin has none
+            return {AdNetwork::Applovin, AdNetwork::Admob};
+    }
+}
+
+// Looked up at each use: a network gone from the scene is a missing reference there.
+AdNetworkBase& AdsManager::Network(AdNetwork network) const {
+    if (network == AdNetwork::Admob) return *Admob;
+    return *Applovin;
+}
+
+AdNetworkBase& AdsManager::First(AdFormat format) const {
+    return Network(ByPriority(format).front());
+}
+
+void AdsManager::BannerLoaded(AdNetwork network) {
+    Call(network == AdNetwork::Admob ? OnAdmobBannerLoaded : OnMaxBannerLoaded);
+}
+
+void AdsManager::BannerFailed(AdNetwork network) {
+    Call(network == AdNetwork::Admob ? OnAdmobBannerFailed : OnMaxBannerFailed);
+}
+
+void AdsManager::MrecFailed() {
+    DestroyMREC();
+}
+
+void AdsManager::FullScreenAdShown() {
+    Call(OnFullScreenAdShown);
+}
+
+void AdsManager::FullScreenAdHidden() {
+    Call(OnFullScreenAdHide);
+}
+
+void AdsManager::AppOpenAdHidden() {
+    Call(OnAppOpenAdHide);
+}
+
+void AdsManager::RewardEarned() {
+    InvokeReward();
+}
+
+std::string AdsManager::AdvertisingId() const {
+    return GetAdvertisingID();
+}
+
+AdNetworkEvents::AppStateHandler AdsManager::AppStateListener() const {
+    return &AdsManager::OnAppStateChanged;
 }

@@ -9,47 +9,38 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/routine.h"
+#include "game/ads/ad_network_events.h"
 #include "game/ads/ad_types.h"
 #include "services/ads/admob_sdk.h"
 
 struct AdsRemoteSettings;
+class AdNetworkBase;
 class AdNetworkAdmob;
 class AdNetworkAppLovin;
 class AdmobConsentController;
 class InternetPanelManager;
 class FetchAdsRemoteSettings;
 
-class AdsManager : public engine::Component {
+// The settings (SkipFirstAppopen, TestAds, the ad-unit ids, BannerPos, ...) are the fields
+// of AdsManagerSettings, read by the networks as well.
+class AdsManager : public AdNetworkEvents, public AdsManagerSettings {
   public:
     using BannerWidth = ::BannerWidth;
 
     // The ad package's version, as written to the ad log and to analytics.
     static constexpr const char* Version = "3.0.0";
 
-    // ---- settings (set on the component in the first scene) ----
-    bool SkipFirstAppopen = true;  // while set, SetAppOpenAutoShow is ignored
-    bool IsForFamily = false;      // directed at children: never an app-open ad
-    bool TestAds = false;          // the networks' test set-up and debug consent
+    // ---- the parts on the same object (set in the first scene) ----
     engine::Ref<AdNetworkAdmob> Admob;
     engine::Ref<AdNetworkAppLovin> Applovin;
     engine::Ref<AdmobConsentController> ConsentSettings;
     engine::Ref<InternetPanelManager> InternetPanel;
     engine::Ref<FetchAdsRemoteSettings> RemoteConfig;
-    // AdMob ad-unit ids, one per format.
-    std::string BannerID, MrecID, InterstitialID, RewardedID, AppOpenID;
-    // The AppLovin MAX SDK key and ad-unit ids.
-    std::string MaxSDKKey, MaxBanner, MaxInterstitial, MaxRewarded, MaxAppopen;
-    engine::Color BannerBgColor{0, 0, 0, 1};
-    BannerWidth BannerSize = BannerWidth::Full;
-    AdScreenPosition BannerPos = AdScreenPosition::Bottom;
-    AdScreenPosition MrecPos = AdScreenPosition::BottomLeft;
-    std::string PrivacyPolicy;
-    // Seconds after a full-screen or app-open ad before the next app-open ad.
-    int NextAppOpenDelay = 5;
 
     // ---- run-time state ----
     bool Initialized = false;
@@ -57,7 +48,7 @@ class AdsManager : public engine::Component {
     bool MrecStatus = false;    // ... and the medium rectangle
     bool BannerWasActive = false;
     bool MrecWasActive = false;
-    // Banner arbitration between the networks, called by the adapters.
+    // Banner arbitration between the networks, run when a network's banner loads or fails.
     std::function<void()> OnMaxBannerLoaded, OnMaxBannerFailed;
     std::function<void()> OnAdmobBannerLoaded, OnAdmobBannerFailed;
     std::function<void()> OnRewardComplete;  // the pending reward
@@ -90,8 +81,8 @@ class AdsManager : public engine::Component {
     void HideMREC();
     void DestroyMREC();
     void RepositionMREC(AdScreenPosition newPos);
-    void HideAllBanners();
-    void ResumeAllBanners();
+    void HideAllBanners() override;
+    void ResumeAllBanners() override;
     void SetAppOpenAutoShow(bool value);
     void Initialize_AdNetworks();
     void VisitPrivacyPolicy();
@@ -133,8 +124,36 @@ class AdsManager : public engine::Component {
     engine::Routine InitializeRoutine();
     void InitializeApplovin();
     void InstallBannerArbitration();
+    // `preferred`'s banner takes the place: `other`'s goes, and `preferred`'s is up exactly
+    // when the game wants a banner.
+    void PreferBanner(AdNetwork preferred, AdNetwork other);
     void ReportAnalytics();
     void PushBackTimers();
-    void ShowInterstitialNow();
+
+    // The networks that serve `format`, the one to ask first first. App-open ads and the
+    // medium rectangle have one network each: there is no fallback for them.
+    std::vector<AdNetwork> ByPriority(AdFormat format) const;
+    AdNetworkBase& Network(AdNetwork network) const;
+    // The network asked first for `format`: the only one for app-open ads and the medium
+    // rectangle.
+    AdNetworkBase& First(AdFormat format) const;
+    // Shows `format` from the first network in priority order that has one ready, pushing
+    // the timers back; each network asked starts a load when it has none.
+    void ShowFirstReady(AdFormat format);
+    // Whether any network has `format` ready, without starting a load.
+    bool AnyReady(AdFormat format) const;
     void OnConsentGathered(const std::string& error);
+
+    // ---- what the networks report (AdNetworkEvents) ----
+    const AdsManagerSettings& Settings() const override { return *this; }
+    bool MrecWanted() const override { return MrecStatus; }
+    void BannerLoaded(AdNetwork network) override;
+    void BannerFailed(AdNetwork network) override;
+    void MrecFailed() override;
+    void FullScreenAdShown() override;
+    void FullScreenAdHidden() override;
+    void AppOpenAdHidden() override;
+    void RewardEarned() override;
+    std::string AdvertisingId() const override;
+    AppStateHandler AppStateListener() const override;
 };
