@@ -1,6 +1,6 @@
-// A game killed at any moment of a save: a child process saves numbered records in a loop
-// and is killed at a random moment; the file must then load and hold the record before or
-// after the save that was cut, never the shipped values.
+// A game killed at any moment of a save: a child process (save_kill_child) saves numbered
+// records in a loop and is killed at a random moment; the file must then load and hold the
+// record before or after the save that was cut, never the shipped values.
 //
 // The default run is short enough for every test run. For a long one:
 //   BRICKLANE_SAVE_KILLS=100000 build/asan/tests/game/core/save/save_file_tests \
@@ -8,10 +8,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -25,60 +27,78 @@
 #include "engine/log.h"
 #include "game/core/level_status.h"
 #include "game/core/save_file.h"
+#include "tests/game/core/save/numbered_record.h"
+
+extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr const char* kName = "Progress";
+using savekill::kPersisterName;
+using savekill::Numbered;
 constexpr int kDefaultKills = 1000;
-
-// Record number n: the low 40 bits of n spread over the four arrays. Assembling is always
-// done, so no number gives the shipped record.
-LevelStatus Numbered(std::uint64_t n) {
-    LevelStatus status = LevelStatus::Initial();
-    status.AssemblingStatus = true;
-    LevelFlags* arrays[] = {&status.BuildingLevels, &status.HouseLevels, &status.BuildingStatus,
-                            &status.HouseStatus};
-    for (int bit = 0; bit < 40; ++bit) arrays[bit / 10]->Set(bit % 10, (n >> bit) & 1);
-    return status;
-}
-
-// The child: announces each number on `announce` before it starts saving that record, so
-// once number m is announced, m - 1 has been saved completely.
-[[noreturn]] void SaveForever(const std::filesystem::path& folder, std::uint64_t last,
-                              int announce) {
-    for (std::uint64_t n = last + 1;; ++n) {
-        if (::write(announce, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) ::_exit(2);
-        LevelStatus record = Numbered(n);
-        if (!SaveEntries(folder, kName, {&record})) ::_exit(3);
-    }
-}
-
-// The last number the child announced, once it is gone.
-std::optional<std::uint64_t> LastAnnounced(int fd) {
-    std::optional<std::uint64_t> last;
-    std::uint64_t value = 0;
-    std::size_t filled = 0;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        for (ssize_t i = 0; i < n; ++i) {
-            reinterpret_cast<char*>(&value)[filled++] = buffer[i];
-            if (filled == sizeof value) {
-                last = value;
-                filled = 0;
-            }
-        }
-    }
-    return last;
-}
 
 int KillCount() {
     const char* text = std::getenv("BRICKLANE_SAVE_KILLS");
     const int count = text ? std::atoi(text) : kDefaultKills;
     return count > 0 ? count : kDefaultKills;
+}
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Numbers the child announces on a pipe, 8 bytes each.
+class Announcements {
+  public:
+    explicit Announcements(int fd) : fd_(fd) {}
+    ~Announcements() { ::close(fd_); }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    // Waits for the next number; nullopt once the child is gone without one.
+    std::optional<std::uint64_t> Next() {
+        while (filled_ < sizeof value_) {
+            const ssize_t n =
+                ::read(fd_, reinterpret_cast<char*>(&value_) + filled_, sizeof value_ - filled_);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return std::nullopt;
+            filled_ += static_cast<std::size_t>(n);
+        }
+        filled_ = 0;
+        return value_;
+    }
+
+    // The last number, once the child is gone.
+    std::optional<std::uint64_t> Last(std::optional<std::uint64_t> last) {
+        while (auto next = Next()) last = next;
+        return last;
+    }
+
+  private:
+    int fd_;
+    std::uint64_t value_ = 0;
+    std::size_t filled_ = 0;
+};
+
+// Starts the child saving the records after `last` into `folder`; its announcements come on
+// `announce`.
+pid_t StartSaving(const std::filesystem::path& folder, std::uint64_t last, int& announce) {
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    std::string program = BRICKLANE_SAVE_KILL_CHILD;
+    std::string folderArg = folder.string();
+    std::string lastArg = std::to_string(last);
+    char* argv[] = {program.data(), folderArg.data(), lastArg.data(), nullptr};
+    pid_t child = -1;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) != 0) child = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    announce = pipe[0];
+    return child;
 }
 
 class SaveKill : public ::testing::Test {
@@ -98,9 +118,9 @@ class SaveKill : public ::testing::Test {
         const auto start = Clock::now();
         for (int i = 0; i < kSaves; ++i) {
             LevelStatus record = Numbered(static_cast<std::uint64_t>(i) + 1);
-            SaveEntries(folder_, kName, {&record});
+            SaveEntries(folder_, kPersisterName, {&record});
         }
-        return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kSaves;
+        return MillisecondsSince(start) * 1000 / kSaves;
     }
 
     std::filesystem::path folder_;
@@ -109,8 +129,8 @@ class SaveKill : public ::testing::Test {
 TEST_F(SaveKill, AKilledSaveLeavesThePreviousOrTheNewRecord) {
     const int kills = KillCount();
     const double saveMicros = SaveMicros();
-    // From before the child's first save to a few saves in.
-    const int longestDelay = static_cast<int>(std::clamp(4 * saveMicros, 200.0, 50'000.0));
+    // Anywhere in the first few saves after the child has started saving.
+    const int longestDelay = static_cast<int>(std::clamp(3 * saveMicros, 200.0, 50'000.0));
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
@@ -118,7 +138,7 @@ TEST_F(SaveKill, AKilledSaveLeavesThePreviousOrTheNewRecord) {
 
     std::uint64_t onFile = 1;
     LevelStatus first = Numbered(onFile);
-    ASSERT_TRUE(SaveEntries(folder_, kName, {&first}));
+    ASSERT_TRUE(SaveEntries(folder_, kPersisterName, {&first}));
     int newRecords = 0;
     double longestRound = 0;
     const auto runStart = Clock::now();
@@ -126,52 +146,46 @@ TEST_F(SaveKill, AKilledSaveLeavesThePreviousOrTheNewRecord) {
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
         const auto roundStart = Clock::now();
-        int announce[2];
-        ASSERT_EQ(::pipe2(announce, O_CLOEXEC), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(announce[0]);
-            SaveForever(folder_, onFile, announce[1]);
-        }
-        ::close(announce[1]);
-        ::usleep(static_cast<useconds_t>(delayMicros(random)));
+        int fd = -1;
+        const pid_t child = StartSaving(folder_, onFile, fd);
+        ASSERT_GT(child, 0) << "cannot start " << BRICKLANE_SAVE_KILL_CHILD;
+        Announcements announced(fd);
+        const std::optional<std::uint64_t> started = announced.Next();
+        if (started) ::usleep(static_cast<useconds_t>(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        const std::optional<std::uint64_t> announced = LastAnnounced(announce[0]);
-        ::close(announce[0]);
+        const std::optional<std::uint64_t> last = announced.Last(started);
+        ASSERT_TRUE(started) << "the saving child never started (status " << status << ")";
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the saving child stopped by itself with status " << status;
 
         LevelStatus loaded = LevelStatus::Initial();
         engine::LogCapture log;
-        ASSERT_TRUE(LoadEntries(folder_, kName, {&loaded})) << log.Joined();
+        ASSERT_TRUE(LoadEntries(folder_, kPersisterName, {&loaded})) << log.Joined();
         ASSERT_TRUE(log.lines().empty()) << log.Joined();
         ASSERT_NE(loaded, LevelStatus::Initial()) << "the progress was reset";
-        const std::uint64_t cut = announced.value_or(onFile);
+        const std::uint64_t cut = *last;
         if (loaded == Numbered(cut)) {
-            newRecords += cut != onFile;
+            ++newRecords;
             onFile = cut;
         } else {
-            ASSERT_GT(cut, onFile);
             ASSERT_EQ(loaded, Numbered(cut - 1))
                 << "holds neither record " << cut << " nor " << cut - 1;
             onFile = cut - 1;
         }
-        longestRound =
-            std::max(longestRound,
-                     std::chrono::duration<double, std::milli>(Clock::now() - roundStart).count());
+        longestRound = std::max(longestRound, MillisecondsSince(roundStart));
     }
-    EXPECT_FALSE(std::filesystem::exists(UnreadableCopyPath(SaveFilePath(folder_, kName, 0))));
+    EXPECT_FALSE(
+        std::filesystem::exists(UnreadableCopyPath(SaveFilePath(folder_, kPersisterName, 0))));
 
-    const double totalMs =
-        std::chrono::duration<double, std::milli>(Clock::now() - runStart).count();
+    // The file holds the record being saved once the kill comes after its rename.
     std::cout << kills << " kills, none lost the record: " << newRecords
-              << " right after a finished save, " << kills - newRecords << " before or inside one; "
+              << " left the record being saved, " << kills - newRecords << " the one before; "
               << onFile << " saves in all; one save " << static_cast<int>(saveMicros)
-              << " us, kills up to " << longestDelay << " us in; rounds " << totalMs / kills
-              << " ms on average, longest " << longestRound << " ms\n";
+              << " us, kills up to " << longestDelay << " us into the saving; rounds "
+              << MillisecondsSince(runStart) / kills << " ms on average, longest " << longestRound
+              << " ms\n";
 }
 
 }  // namespace
