@@ -1,8 +1,10 @@
 #include "game/core/run_reset.h"
 
+#include "game/ads/ads_defination.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_remote_settings.h"
 #include "game/ads/app_open_standby.h"
+#include "game/ads/banner_promotion.h"
 #include "game/ads/in_app_review.h"
 #include "game/ads/internet_connectivity.h"
 #include "game/ads/mobile_notification_script.h"
@@ -18,8 +20,12 @@
 #include "game/core/singleton.h"
 #include "game/core/sound_button.h"
 #include "game/core/utility.h"
+#include "game/flow/level_page_carousel.h"
 #include "game/flow/level_selection.h"
+#include "game/flow/loading_scene.h"
 #include "game/flow/main_menu.h"
+#include "game/flow/main_menu_buttons.h"
+#include "game/flow/static_ref.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
 #include "game/machines/vehicle_controller.h"
 
@@ -32,6 +38,13 @@ void ResetGameRunState() {
     Utility::ResetRunState();
     MainMenu::ResetRunState();
     LevelSelection::ResetRunState();
+    LevelPageCarousel::ResetRunState();
+    LoadingScene::ResetRunState();
+    MainMenuButtons::ResetRunState();
+    StaticRef::ResetRunState();
+    GameManager::ResetRunState();
+    AdsDefination::ResetRunState();
+    BannerPromotion::ResetRunState();
     StoneCrusherLevelManager::ResetRunState();
     VehicleController::ResetRunState();
     AnalyticsManager::ResetRunState();
