@@ -33,10 +33,61 @@ Command ParseProgress(const std::vector<std::string>& args) {
     if (cmd.action.empty()) return Error("progress needs one of: show, reset, unlock-all");
     return cmd;
 }
+// "3" or "2-5", within 1..10.
+bool ParseLevels(const std::string& text, int& first, int& last) {
+    auto dash = text.find('-');
+    unsigned a = 0, b = 0;
+    if (dash == std::string::npos) {
+        if (!ParseNumber(text, a)) return false;
+        b = a;
+    } else if (!ParseNumber(text.substr(0, dash), a) || !ParseNumber(text.substr(dash + 1), b)) {
+        return false;
+    }
+    if (a < 1 || b > 10 || a > b) return false;
+    first = static_cast<int>(a);
+    last = static_cast<int>(b);
+    return true;
+}
+
+Command ParseAutoplay(const std::vector<std::string>& args) {
+    AutoplayCommand cmd;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const std::string* v = i + 1 < args.size() ? &args[i + 1] : nullptr;
+        if (a == "--window") {
+            cmd.window = true;
+        } else if (a == "--stage") {
+            if (!v) return Error("--stage needs building, house or both");
+            cmd.building = *v == "building" || *v == "both";
+            cmd.house = *v == "house" || *v == "both";
+            if (!cmd.building && !cmd.house)
+                return Error("--stage: '" + *v + "' is not building, house or both");
+            ++i;
+        } else if (a == "--levels") {
+            if (!v || !ParseLevels(*v, cmd.firstLevel, cmd.lastLevel))
+                return Error("--levels needs A-B with 1 <= A <= B <= 10");
+            ++i;
+        } else if (a == "--data-dir") {
+            if (!v || v->empty()) return Error("--data-dir needs a folder");
+            cmd.dataDir = *v;
+            ++i;
+        } else if (a == "--seed") {
+            unsigned n = 0;
+            if (!v || !ParseNumber(*v, n)) return Error("--seed needs a whole number");
+            cmd.seed = n;
+            ++i;
+        } else {
+            return Error("autoplay: unknown argument '" + a + "' (see --help)");
+        }
+    }
+    return cmd;
+}
+
 }  // namespace
 
 Command ParseCommandLine(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "progress") return ParseProgress(args);
+    if (!args.empty() && args[0] == "autoplay") return ParseAutoplay(args);
     PlayOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -82,6 +133,8 @@ std::string UsageText() {
 
 usage: bricklane [options]
        bricklane progress show|reset|unlock-all [--data-dir DIR]
+       bricklane autoplay [--stage building|house|both] [--levels A-B] [--data-dir DIR]
+                          [--window] [--seed N]
 
 options:
   --headless            run without a window (game time is not tied to the clock)
@@ -100,6 +153,15 @@ progress:
   show                  print the saved progress record
   reset                 write the initial progress record
   unlock-all            open every level of both stages
+
+autoplay: a pretend child plays the game from the splash through real taps, one line
+per level; exit 0 when every level asked for ended completed in the save file.
+  --stage S             building, house or both (default both, Building first)
+  --levels A-B          the levels to play, 1 to 10 (default 1-10; "3" is 3-3)
+  --data-dir DIR        play in DIR (default: a fresh folder, removed after a clean run);
+                        without a services.json there, quick ads that always fill
+  --window              play at real speed in the window
+  --seed N              seed the game's and the simulated ads' random numbers
 )";
 }
 

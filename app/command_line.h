@@ -27,13 +27,26 @@ struct ProgressCommand {
     std::filesystem::path dataDir;
 };
 
+// `bricklane autoplay [--stage building|house|both] [--levels A-B] [--data-dir DIR]
+// [--window] [--seed N]`: the game played from the splash by a pretend child.
+struct AutoplayCommand {
+    bool building = true;  // the stages to play, Building first
+    bool house = true;
+    int firstLevel = 1;  // as the child counts them, 1 to 10
+    int lastLevel = 10;
+    std::filesystem::path dataDir;  // empty: a fresh folder, removed after a clean run
+    bool window = false;            // play at real speed in a window
+    std::optional<unsigned> seed;
+};
+
 struct HelpRequest {};
 
 struct CommandLineError {
     std::string message;  // one line
 };
 
-using Command = std::variant<PlayOptions, ProgressCommand, HelpRequest, CommandLineError>;
+using Command =
+    std::variant<PlayOptions, ProgressCommand, AutoplayCommand, HelpRequest, CommandLineError>;
 
 Command ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/autoplay.h"
+#include "app/face.h"
 #include "app/game_setup.h"
 #include "app/progress_command.h"
 #include "app/scene_registry.h"
@@ -17,13 +19,6 @@
 #include "engine/audio.h"
 #include "engine/runtime.h"
 #include "engine/scripted_player.h"
-
-#if BRICKLANE_HAVE_SDL
-#include <SDL.h>
-
-#include "backends/sdl/audio_device.h"
-#include "backends/sdl/window_backend.h"
-#endif
 
 namespace app {
 
@@ -35,23 +30,6 @@ constexpr int kDefaultHeadlessFrames = 300;  // a headless run with no end of it
 // Thrown at the start of a frame to end the run wherever it is: in the main loop or in the
 // middle of a script's wait. Nothing of that frame has run yet.
 struct RunEnds {};
-
-using ScreenshotFn = std::function<bool(engine::Runtime&, const std::filesystem::path&)>;
-
-// The platform side of a run: the engine backend plus what the command needs of it.
-struct Face {
-    std::unique_ptr<engine::Backend> backend;
-    ScreenshotFn screenshot;
-    bool realTime = false;  // frames follow the wall clock (a window)
-    std::function<void(engine::Runtime&)> attach = [](engine::Runtime&) {};
-#if BRICKLANE_HAVE_SDL
-    std::unique_ptr<backends::sdl::AudioDevice> audio;
-#endif
-};
-
-void Say(const std::string& line) {
-    std::fprintf(stderr, "bricklane: %s\n", line.c_str());
-}
 
 bool ReadScript(const std::filesystem::path& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -69,44 +47,6 @@ bool ReadScript(const std::filesystem::path& path, std::string& text) {
         return false;
     }
     return true;
-}
-
-Face HeadlessFace() {
-    Face face;
-    auto backend = std::make_unique<backends::HeadlessBackend>();
-    auto* raw = backend.get();
-    face.screenshot = [raw](engine::Runtime& rt, const std::filesystem::path& path) {
-        return raw->WriteScreenshot(rt, path);
-    };
-    face.backend = std::move(backend);
-    return face;
-}
-
-// False (with a line said) when no window can be opened.
-bool WindowFace(const PlayOptions& o, Face& face) {
-#if BRICKLANE_HAVE_SDL
-    backends::sdl::WindowOptions w;
-    w.fullscreen = o.fullscreen;
-    auto window = std::make_unique<backends::sdl::WindowBackend>(w);
-    if (!window->open()) {
-        Say(window->error() + " (use --headless to run without a window)");
-        return false;
-    }
-    auto* raw = window.get();
-    face.screenshot = [raw](engine::Runtime& rt, const std::filesystem::path& path) {
-        return raw->WriteScreenshot(rt, path);
-    };
-    face.attach = [raw](engine::Runtime& rt) { raw->Attach(rt); };
-    face.realTime = true;
-    face.audio = std::make_unique<backends::sdl::AudioDevice>(&Clips());
-    face.backend = std::move(window);
-    return true;
-#else
-    (void)o;
-    (void)face;
-    Say("this build has no window (built without SDL); use --headless");
-    return false;
-#endif
 }
 
 // Ends the run at the start of a frame: once the window is closed or the game quits, once
@@ -201,11 +141,7 @@ int PlayWith(Face& face, const PlayOptions& o, const std::string& script) {
     rt.AddInputHook([&rt, &limits] { limits.Check(rt); });
 
     SetUpRuntime(rt);
-    face.attach(rt);
-#if BRICKLANE_HAVE_SDL
-    auto& audio = rt.Subsystem<engine::AudioSystem>();
-    if (face.audio) audio.AttachOutput(&face.audio->output());
-#endif
+    face.AttachTo(rt);
     std::string first = o.scene.empty() ? FirstScene() : o.scene;
     int status = 2;
     if (!rt.HasScene(first)) {
@@ -214,9 +150,7 @@ int PlayWith(Face& face, const PlayOptions& o, const std::string& script) {
         rt.LoadSceneImmediate(first);
         status = Run(rt, limits, {o, script, face});
     }
-#if BRICKLANE_HAVE_SDL
-    audio.AttachOutput(nullptr);  // the device goes before the runtime's last sources
-#endif
+    face.DetachFrom(rt);  // the device goes before the runtime's last sources
     return status;
 }
 
@@ -232,13 +166,11 @@ int Play(const PlayOptions& o) {
         if (o.headless)
             face = HeadlessFace();
         else
-            ready = WindowFace(o, face);
+            ready = WindowFace(o.fullscreen, face);
         if (ready) status = PlayWith(face, o, script);
         TearDownServices();  // after the runtime: its components talk to them as they go
     }
-#if BRICKLANE_HAVE_SDL
-    if (!o.headless) SDL_Quit();  // also lets go of what SDL set up behind the window
-#endif
+    CloseWindowSystem(!o.headless);
     return status;
 }
 
@@ -254,6 +186,8 @@ int Main(const Command& command) {
                 return 2;
             } else if constexpr (std::is_same_v<T, ProgressCommand>) {
                 return RunProgressCommand(c);
+            } else if constexpr (std::is_same_v<T, AutoplayCommand>) {
+                return RunAutoplay(c);
             } else {
                 return Play(c);
             }

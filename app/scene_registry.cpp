@@ -2,19 +2,36 @@
 
 #include "app/yard/yard_scene.h"
 #include "game/ads/test_ads_scene.h"
+#include "game/flow/menu_scene.h"
+#include "game/flow/scene_flow.h"
+#include "game/flow/splash_scene.h"
 
 namespace app {
 
-void RegisterAllScenes(engine::Runtime& runtime) {
-    // The game's own scenes go here in build order; the yard stays last, outside the chain.
-    // Development scenes, outside the chain: the runtime at work, and every ad format.
-    runtime.RegisterScene(yard::kSceneName, yard::BuildYardScene);
-    runtime.RegisterScene(kTestAdsSceneName, BuildTestAdsScene);
+const std::vector<SceneEntry>& GameScenes() {
+    static const std::vector<SceneEntry> scenes = {
+        // The game, in build order: one line per scene, its builder and its playbook.
+        {scenes::Splash, BuildSplashScene, PlaySplash},
+        {scenes::MainMenu, BuildMainMenuScene, PlayMainMenu},
+        // Development scenes, outside the chain: the runtime at work, and every ad format.
+        {yard::kSceneName, yard::BuildYardScene, nullptr},
+        {kTestAdsSceneName, BuildTestAdsScene, nullptr},
+    };
+    return scenes;
 }
 
-// Until the game's own scenes exist, the game opens in the yard.
+void RegisterAllScenes(engine::Runtime& runtime) {
+    for (const SceneEntry& entry : GameScenes()) runtime.RegisterScene(entry.name, entry.build);
+}
+
+const engine::Playbook* PlaybookFor(const std::string& scene) {
+    for (const SceneEntry& entry : GameScenes())
+        if (entry.name == scene) return entry.playbook ? &entry.playbook : nullptr;
+    return nullptr;
+}
+
 std::string FirstScene() {
-    return yard::kSceneName;
+    return scenes::Splash;
 }
 
 }  // namespace app

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kContext = "AdsBuildSettings";
 
 using Text = std::string AdsBuildSettings::*;
-const std::array<std::pair<const char*, Text>, 16> kKeys = {{
+const std::array<std::pair<const char*, Text>, 17> kKeys = {{
     {"BannerID", &AdsBuildSettings::BannerID},
     {"MrecID", &AdsBuildSettings::MrecID},
     {"InterstitialID", &AdsBuildSettings::InterstitialID},
@@ -30,6 +30,7 @@ const std::array<std::pair<const char*, Text>, 16> kKeys = {{
     {"MoreGames", &AdsBuildSettings::MoreGames},
     {"GameStorePage", &AdsBuildSettings::GameStorePage},
     {"StoreAppPrefix", &AdsBuildSettings::StoreAppPrefix},
+    {"TermsOfUse", &AdsBuildSettings::TermsOfUse},
 }};
 
 }  // namespace

@@ -25,6 +25,7 @@ struct AdsBuildSettings {
     std::string MoreGames;                                // the store's developer page
     std::string GameStorePage;                            // this game's own store page
     std::string StoreAppPrefix = "market://details?id=";  // + an application id
+    std::string TermsOfUse;                               // web address of the terms of use
 
     bool operator==(const AdsBuildSettings&) const = default;
 };

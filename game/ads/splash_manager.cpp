@@ -1,5 +1,7 @@
 #include "game/ads/splash_manager.h"
 
+#include <exception>
+
 #include "engine/log.h"
 #include "engine/ui.h"
 #include "game/ads/ad_constants.h"
@@ -35,7 +37,11 @@ void SplashManager::Start() {
 }
 
 void SplashManager::ShowPolicyPanel() {
-    PolicyPanel = Prefabs::Instantiate(resourcePath);
+    try {
+        PolicyPanel = Prefabs::Instantiate(resourcePath);
+    } catch (const std::exception& e) {
+        Debug::LogError(e.what(), "SplashManager");
+    }
     Ref<SplashPolicyPanel> panel =
         PolicyPanel ? PolicyPanel->GetComponentInChildren<SplashPolicyPanel>(true) : nullptr;
     if (!panel || !panel->m_AcceptBtn) {

@@ -27,7 +27,7 @@ TEST_F(AdsBuildSettingsTest, TheShippedFileSetsEverySettingWithoutWarnings) {
           &settings.AppOpenID, &settings.MaxSDKKey, &settings.MaxBanner, &settings.MaxInterstitial,
           &settings.MaxRewarded, &settings.MaxAppopen, &settings.PrivacyPolicy,
           &settings.TestDeviceID, &settings.PingHost, &settings.MoreGames, &settings.GameStorePage,
-          &settings.StoreAppPrefix})
+          &settings.StoreAppPrefix, &settings.TermsOfUse})
         EXPECT_FALSE(value->empty());
 }
 

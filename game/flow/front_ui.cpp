@@ -1,0 +1,115 @@
+#include "game/flow/front_ui.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "art/palette.h"
+#include "art/rig.h"
+#include "game/flow/loading.h"
+#include "game/flow/loading_truck.h"
+
+using namespace engine;
+namespace palette = art::palette;
+
+namespace front_ui {
+
+namespace {
+constexpr Color kDimmer{0.16f, 0.13f, 0.22f, 0.55f};
+}
+
+ObjectBuilder PictureButton(ObjectBuilder parent, const std::string& name, std::string_view sprite,
+                            Vector2 anchor, Vector2 position, Vector2 size,
+                            std::function<void()> onClick) {
+    return parent.Child(name)
+        .Anchor(anchor, position, size)
+        .Image(sprite)
+        .Button(std::move(onClick));
+}
+
+ObjectBuilder& Cover(ObjectBuilder& element, Rect f) {
+    return element.Anchors({f.x, f.y}, {f.x + f.width, f.y + f.height});
+}
+
+ModalPanel Modal(ObjectBuilder canvas, const std::string& name, front_art::PanelLook look,
+                 float boardWidth) {
+    auto panel = canvas.Child(name).Stretch().Panel(kDimmer);
+    auto board =
+        panel.Child(name + "Board")
+            .Anchor({0.5f, 0.5f}, {0, 0}, {boardWidth, boardWidth / front_art::PanelAspect})
+            .Image(look.frame);
+    auto icon = board.Child(name + "Icon");
+    Cover(icon, front_art::PanelIconRect).Image(look.icon).NoRaycast();
+    auto content = board.Child(name + "Content");
+    Cover(content, front_art::PanelContentRect);
+    panel.Active(false);
+    return {panel, board, content};
+}
+
+void PanelText(ObjectBuilder& content, const std::string& text, int fontSize) {
+    auto words = content.Child("Words");
+    Cover(words, {0, 0.45f, 1, 0.55f})
+        .Text(text, fontSize, TextAnchor::MiddleCenter, palette::Outline);
+}
+
+void LoadingBar(ObjectBuilder parent, Loading& loading, float y, float width) {
+    const float height = width / front_art::LoadingBarAspect;
+    auto frame = parent.Child("LoadingBarFrame")
+                     .Anchor({0.5f, 0.5f}, {0, y}, {width, height})
+                     .Image(front_art::LoadingBarFrame)
+                     .NoRaycast();
+    auto fill = frame.Child("slider");
+    Cover(fill, front_art::LoadingFillRect).Image(front_art::LoadingBarFill).NoRaycast();
+    loading.slider = fill.Get<engine::Image>();
+
+    // The truck drives on top of the bar from its left end to its right end.
+    const float truckHalf = height * 0.9f;
+    auto truck = parent.Child("Truck").Anchor({0.5f, 0.5f}, {-width / 2 + truckHalf, y + height},
+                                              {truckHalf * 2, height * 1.2f});
+    UITruck(truck, front_art::TruckRig, height * 0.28f);
+    loading.Truck = truck;
+    loading.posX = width / 2 - truckHalf;
+}
+
+Ref<LoadingTruck> UITruck(ObjectBuilder parent, std::string_view rigName, float unitsPerRigUnit) {
+    auto truck = parent.Add<LoadingTruck>();
+    const art::Rig* rig = art::FindRig(rigName);
+    if (!rig) parent.Fail("no rig named \"" + std::string(rigName) + "\"");
+    // Lower orders first: later siblings draw on top.
+    std::vector<art::Part> parts(rig->parts.begin(), rig->parts.end());
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const art::Part& a, const art::Part& b) { return a.order < b.order; });
+    struct Made {
+        std::string_view role;
+        ObjectBuilder object;
+        Vector2 pivot;  // where the part's own origin is, as fractions of its rect
+    };
+    std::vector<Made> made;
+    auto body = parent.Child("Body").Anchor({0.5f, 0.5f}, {0, 0}, {0, 0});
+    truck->Body = body;
+    for (const art::Part& part : parts) {
+        const Made* on = nullptr;
+        for (const Made& m : made)
+            if (m.role == part.parent) on = &m;
+        const Sprite& sprite = parent.SpriteNamed(part.sprite);
+        const Rect b = sprite.bounds();
+        const Vector2 pivot{b.width > 0 ? -b.x / b.width : 0.5f,
+                            b.height > 0 ? -b.y / b.height : 0.5f};
+        const bool wheel = part.role.find("Wheel") != std::string_view::npos;
+        // Wheels of the root stay on the road while the body bobs above them; a part on
+        // another part hangs from that part's own origin.
+        ObjectBuilder holder = on ? on->object : (wheel ? parent : body);
+        const Vector2 anchor = on ? on->pivot : Vector2{0.5f, 0.5f};
+        auto piece =
+            holder.Child(std::string(part.role))
+                .Anchor(anchor, {0, 0}, {b.width * unitsPerRigUnit, b.height * unitsPerRigUnit})
+                .Pivot(pivot)
+                .Image(sprite)
+                .NoRaycast();
+        piece.At(part.offset.x * unitsPerRigUnit, part.offset.y * unitsPerRigUnit);
+        if (wheel) truck->Wheels.push_back(piece.transform());
+        made.push_back({part.role, piece, pivot});
+    }
+    return truck;
+}
+
+}  // namespace front_ui
