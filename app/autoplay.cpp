@@ -37,21 +37,6 @@ constexpr int kMostScenesPerLevel = 40;  // the longest chain has eight; a loop 
 
 struct WindowClosed {};
 
-struct LevelToPlay {
-    int stage;  // 0 Building, 1 House
-    int level;  // 0 to 9
-};
-
-std::vector<LevelToPlay> LevelsOf(const AutoplayCommand& c) {
-    std::vector<LevelToPlay> out;
-    for (int stage : {0, 1}) {
-        if ((stage == 0 && !c.building) || (stage == 1 && !c.house)) continue;
-        for (int level = c.firstLevel; level <= c.lastLevel; ++level)
-            out.push_back({stage, level - 1});
-    }
-    return out;
-}
-
 std::filesystem::path FreshFolder() {
     std::random_device rd;
     auto folder = std::filesystem::temp_directory_path() /
@@ -95,15 +80,22 @@ void ChildReflexes(Child& child) {
 
 class Run {
   public:
-    Run(engine::Runtime& rt, Face& face, const std::filesystem::path& folder, std::ostream& out)
-        : rt_(rt), face_(face), folder_(folder), out_(out), player_(rt), child_(player_) {
+    Run(engine::Runtime& rt, const ScreenshotFn& screenshot, const std::filesystem::path& folder,
+        std::ostream& out, const PlaybookLookup& playbooks)
+        : rt_(rt),
+          screenshot_(screenshot),
+          folder_(folder),
+          out_(out),
+          playbooks_(playbooks),
+          player_(rt),
+          child_(player_) {
         ChildReflexes(child_);
     }
 
     int Play(const std::vector<LevelToPlay>& levels) {
         const auto wall0 = Clock::now();
         try {
-            PlayScene(scenes::Splash);
+            PlayScene();
             int done = 0;
             for (const LevelToPlay& l : levels) {
                 if (!PlayLevel(l)) return 1;
@@ -130,9 +122,9 @@ class Run {
     }
 
     // Hands the scene to its playbook and waits until the scene has changed.
-    void PlayScene(const std::string& expected) {
+    void PlayScene() {
         const std::string scene = child_.Scene();
-        const engine::Playbook* playbook = PlaybookFor(scene);
+        const engine::Playbook* playbook = playbooks_(scene);
         if (!playbook)
             throw engine::PlaybookStuck(
                 "hand " + scene + " to its playbook", "look up",
@@ -142,7 +134,6 @@ class Run {
             child_.Step("let " + scene + " end");
             child_.LeaveScene(kSceneChangePatience);
         }
-        (void)expected;
     }
 
     bool PlayLevel(const LevelToPlay& l) {
@@ -154,7 +145,7 @@ class Run {
         const auto wall0 = Clock::now();
         int passed = 0;
         do {
-            PlayScene(child_.Scene());
+            PlayScene();
             ++passed;
             if (passed > kMostScenesPerLevel)
                 throw engine::PlaybookStuck(
@@ -186,16 +177,17 @@ class Run {
             if (line.message.find("couldn't be loaded") != std::string::npos)
                 out_ << "autoplay: the game said: " << line.message << "\n";
         const auto picture = folder_ / "autoplay-stuck.png";
-        if (face_.screenshot && face_.screenshot(rt_, picture))
+        if (screenshot_ && screenshot_(rt_, picture))
             out_ << "autoplay: screenshot " << picture.string() << "\n";
         else
             out_ << "autoplay: no screenshot (this build cannot draw offscreen)\n";
     }
 
     engine::Runtime& rt_;
-    Face& face_;
+    const ScreenshotFn& screenshot_;
     std::filesystem::path folder_;
     std::ostream& out_;
+    const PlaybookLookup& playbooks_;
     engine::LogCapture console_{/*silent=*/true};
     engine::ScriptedPlayer player_;
     Child child_;
@@ -213,16 +205,33 @@ int Autoplay(Face& face, const AutoplayCommand& c, const std::filesystem::path& 
     });
     SetUpRuntime(rt);
     face.AttachTo(rt);
-    int status = 1;
-    {
-        Run run(rt, face, folder, out);
-        if (rt.LoadSceneImmediate(FirstScene())) status = run.Play(LevelsOf(c));
-    }
+    const int status = PlayLevels(rt, face.screenshot, folder, LevelsOf(c), out, PlaybookFor);
     face.DetachFrom(rt);
     return status;
 }
 
 }  // namespace
+
+std::vector<LevelToPlay> LevelsOf(const AutoplayCommand& c) {
+    std::vector<LevelToPlay> out;
+    for (int stage : {0, 1}) {
+        if ((stage == 0 && !c.building) || (stage == 1 && !c.house)) continue;
+        for (int level = c.firstLevel; level <= c.lastLevel; ++level)
+            out.push_back({stage, level - 1});
+    }
+    return out;
+}
+
+int PlayLevels(engine::Runtime& rt, const ScreenshotFn& screenshot,
+               const std::filesystem::path& folder, const std::vector<LevelToPlay>& levels,
+               std::ostream& out, const PlaybookLookup& playbooks) {
+    Run run(rt, screenshot, folder, out, playbooks);
+    if (!rt.LoadSceneImmediate(FirstScene())) {
+        out << "autoplay: the first scene " << FirstScene() << " cannot be built\n";
+        return 1;
+    }
+    return run.Play(levels);
+}
 
 int RunAutoplay(const AutoplayCommand& c, std::ostream& out) {
     const bool fresh = c.dataDir.empty();

@@ -10,11 +10,35 @@
 // Exit 0 only when every level asked for ended completed in the save file with the menu back;
 // on a stuck step the scene, the step, what it waited for and a screenshot path, exit 1.
 
+#include <filesystem>
+#include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
+#include "app/face.h"
+#include "engine/playbook.h"
+#include "engine/runtime.h"
 
 namespace app {
+
+struct LevelToPlay {
+    int stage;  // 0 Building, 1 House
+    int level;  // 0 to 9
+};
+
+// The levels a command asks for, in the order they are played (Building first).
+std::vector<LevelToPlay> LevelsOf(const AutoplayCommand& command);
+
+using PlaybookLookup = std::function<const engine::Playbook*(const std::string& scene)>;
+
+// Plays `levels` from the first scene on a runtime set up as the game sets itself up, its
+// data in `folder`, writing the lines to `out`; returns the exit status. `playbooks` gives
+// each scene's playbook (the registry's unless a test stands in for scenes).
+int PlayLevels(engine::Runtime& runtime, const ScreenshotFn& screenshot,
+               const std::filesystem::path& folder, const std::vector<LevelToPlay>& levels,
+               std::ostream& out, const PlaybookLookup& playbooks);
 
 int RunAutoplay(const AutoplayCommand& command);
 int RunAutoplay(const AutoplayCommand& command, std::ostream& out);

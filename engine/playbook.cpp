@@ -59,6 +59,7 @@ int Child::Wants(const std::string& key, int fallback) const {
 
 void Child::Step(std::string what) {
     step_ = std::move(what);
+    stepScene_ = Scene();
 }
 
 // ---- looking
@@ -193,7 +194,7 @@ void Child::WaitForScene(const std::string& scene, float seconds) {
 }
 
 void Child::LeaveScene(float seconds) {
-    const std::string from = Scene();
+    const std::string from = stepScene_.empty() ? Scene() : stepScene_;
     Wait(
         "wait", "the scene to change from " + from, [&] { return Scene() != from; }, seconds);
 }

@@ -98,7 +98,8 @@ class Child {
     void WaitUntilShown(const std::string& name, float seconds);
     void WaitUntilGone(const std::string& name, float seconds);
     void WaitForScene(const std::string& scene, float seconds);
-    // Waits until the active scene is another than the one active now.
+    // Waits until the active scene is another than the one the current step began in (a
+    // tap that ends the scene may already have changed it).
     void LeaveScene(float seconds);
 
     // ---- reflexes
@@ -122,6 +123,7 @@ class Child {
     std::map<std::string, int> wishes_;
     std::vector<std::function<void(Child&)>> reflexes_;
     std::string step_;
+    std::string stepScene_;  // the scene when the step began
     bool inReflex_ = false;
 };
 

@@ -33,22 +33,34 @@ ObjectBuilder& Cover(ObjectBuilder& element, Rect f) {
 ModalPanel Modal(ObjectBuilder canvas, const std::string& name, front_art::PanelLook look,
                  float boardWidth) {
     auto panel = canvas.Child(name).Stretch().Panel(kDimmer);
-    auto board =
-        panel.Child(name + "Board")
-            .Anchor({0.5f, 0.5f}, {0, 0}, {boardWidth, boardWidth / front_art::PanelAspect})
-            .Image(look.frame);
-    auto icon = board.Child(name + "Icon");
+    const Vector2 size{boardWidth, boardWidth / front_art::PanelAspect};
+    auto board = panel.Child("Board").Anchor({0.5f, 0.5f}, {0, 0}, size).Image(look.frame);
+    auto icon = board.Child("Icon");
     Cover(icon, front_art::PanelIconRect).Image(look.icon).NoRaycast();
-    auto content = board.Child(name + "Content");
-    Cover(content, front_art::PanelContentRect);
     panel.Active(false);
-    return {panel, board, content};
+    return {panel, size};
 }
 
-void PanelText(ObjectBuilder& content, const std::string& text, int fontSize) {
-    auto words = content.Child("Words");
-    Cover(words, {0, 0.45f, 1, 0.55f})
-        .Text(text, fontSize, TextAnchor::MiddleCenter, palette::Outline);
+Vector2 ModalPanel::Content(float fx, float fy) const {
+    const Rect c = front_art::PanelContentRect;
+    return {(c.x + fx * c.width - 0.5f) * board.x, (c.y + fy * c.height - 0.5f) * board.y};
+}
+
+ObjectBuilder ModalPanel::Place(const std::string& name, float fx, float fy, Vector2 size) const {
+    return panel.Child(name).Anchor({0.5f, 0.5f}, Content(fx, fy), size);
+}
+
+void ModalPanel::Words(std::initializer_list<const char*> lines, int fontSize, float topFy) const {
+    const float lineHeight = static_cast<float>(fontSize) * 1.3f;
+    const Rect c = front_art::PanelContentRect;
+    const float step = lineHeight / (c.height * board.y);
+    int i = 0;
+    for (const char* line : lines) {
+        Place("Words" + std::to_string(i), 0.5f, topFy - step * static_cast<float>(i),
+              {c.width * board.x, lineHeight})
+            .Text(line, fontSize, TextAnchor::MiddleCenter, palette::Outline);
+        ++i;
+    }
 }
 
 void LoadingBar(ObjectBuilder parent, Loading& loading, float y, float width) {
@@ -60,6 +72,7 @@ void LoadingBar(ObjectBuilder parent, Loading& loading, float y, float width) {
     auto fill = frame.Child("slider");
     Cover(fill, front_art::LoadingFillRect).Image(front_art::LoadingBarFill).NoRaycast();
     loading.slider = fill.Get<engine::Image>();
+    loading.slider->SetFillAmount(0);  // empty until the bar runs
 
     // The truck drives on top of the bar from its left end to its right end.
     const float truckHalf = height * 0.9f;

@@ -4,6 +4,7 @@
 // picture. All are scene-kit builders; the names they give follow the kit's naming rule.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,18 +26,25 @@ engine::ObjectBuilder PictureButton(engine::ObjectBuilder parent, const std::str
 engine::ObjectBuilder& Cover(engine::ObjectBuilder& element, engine::Rect fractions);
 
 // A modal panel: a dimmer over the whole screen that takes every press meant for the game,
-// and a board with its icon in the header. `content` is the board's cream part, where text
-// and buttons go. The panel starts hidden.
+// and a board with its icon in the header. Controls and words go on the board's cream part
+// (its content) but are children of the panel itself, so a script finds them as
+// "ExistPanel/ClosePanel". The panel starts hidden.
 struct ModalPanel {
     engine::ObjectBuilder panel;
-    engine::ObjectBuilder board;
-    engine::ObjectBuilder content;
+    engine::Vector2 board;  // the board's size, canvas units
+
+    // A point of the content (fractions: x from the left, y from the bottom) from the
+    // panel's centre.
+    engine::Vector2 Content(float fx, float fy) const;
+    // A new element `size` big centred on that point.
+    engine::ObjectBuilder Place(const std::string& name, float fx, float fy,
+                                engine::Vector2 size) const;
+    // Lines of words for a parent (the game itself needs none), one text per line from the
+    // top of the content down.
+    void Words(std::initializer_list<const char*> lines, int fontSize, float topFy = 0.92f) const;
 };
 ModalPanel Modal(engine::ObjectBuilder canvas, const std::string& name, front_art::PanelLook look,
                  float boardWidth = 640);
-
-// A few words for a parent on a panel (the game itself needs none).
-void PanelText(engine::ObjectBuilder& content, const std::string& text, int fontSize);
 
 // The bar with the truck under `parent`, `width` canvas units wide, centred `y` above the
 // parent's centre; sets the overlay's slider, Truck and drive end (posX).

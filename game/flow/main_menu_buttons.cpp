@@ -39,7 +39,9 @@ void MainMenuButtons::Update() {
 
 void MainMenuButtons::OnSceneLoaded(const SceneInfo& scene) {
     const std::string& n = scene.name;
-    bool overlay = n != scenes::Splash && n != scenes::MainMenu && n != scenes::AssemblingScene;
+    // The development scenes (the yard, the ad bench) are outside the chain: no overlay.
+    bool overlay = scenes::IsGameScene(n) && n != scenes::Splash && n != scenes::MainMenu &&
+                   n != scenes::AssemblingScene;
     flow::SetShown(Laodingcanvas, overlay);
     flow::SetShown(LoadingPanel, overlay);
     flow::SetShown(Hud, false);

@@ -67,12 +67,12 @@ void StartUpObject(Scene& scene, const AdsBuildSettings& settings, ObjectBuilder
     start->termsOfUse = settings.TermsOfUse;
     start->gameStorePage = settings.GameStorePage;
     auto update = front_ui::Modal(panels, "UpdateGamePanel", front_art::Update);
-    front_ui::PictureButton(update.content, "UpdateGame", front_art::ButtonYes, {0.5f, 0.35f},
-                            {110, 0}, {kPanelButton, kPanelButton},
-                            [start] { start->UpdateGame(); });
-    front_ui::PictureButton(update.content, "CloseUpdateGame", front_art::ButtonNo, {0.5f, 0.35f},
-                            {-110, 0}, {kPanelButton, kPanelButton},
-                            [start] { start->CloseUpdateGame(); });
+    update.Place("UpdateGame", 0.72f, 0.4f, {kPanelButton, kPanelButton})
+        .Image(front_art::ButtonYes)
+        .Button(start, &AdsDefination::UpdateGame);
+    update.Place("CloseUpdateGame", 0.28f, 0.4f, {kPanelButton, kPanelButton})
+        .Image(front_art::ButtonNo)
+        .Button(start, &AdsDefination::CloseUpdateGame);
     start->UpdateGamePanel = update.panel;
 }
 
@@ -113,59 +113,57 @@ void LoadingOverlay(ObjectBuilder root, const Ref<MainMenuButtons>& buttons) {
     buttons->LoadingPanel = panel;
 }
 
+// Two buttons side by side on a panel: the first on the left.
+void YesNo(const front_ui::ModalPanel& modal, ObjectBuilder& left, ObjectBuilder& right,
+           const char* leftName, const char* leftSprite, const char* rightName,
+           const char* rightSprite) {
+    left = modal.Place(leftName, 0.28f, 0.4f, {kPanelButton, kPanelButton}).Image(leftSprite);
+    right = modal.Place(rightName, 0.72f, 0.4f, {kPanelButton, kPanelButton}).Image(rightSprite);
+}
+
 void ExitAndRatePanels(ObjectBuilder panels, const Ref<MainMenuButtons>& buttons) {
-    const Vector2 size{kPanelButton, kPanelButton};
+    auto close = static_cast<void (MainMenuButtons::*)()>(&MainMenuButtons::ClosePanel);
     auto exit = front_ui::Modal(panels, "ExistPanel", front_art::Exit);
-    exit.content.Child("ExitApplication")
-        .Anchor({0.5f, 0.4f}, {-120, 0}, size)
-        .Image(front_art::ButtonYes)
-        .Button(buttons, &MainMenuButtons::ExitApplication);
-    exit.content.Child("ClosePanel")
-        .Anchor({0.5f, 0.4f}, {120, 0}, size * 1.2f)
-        .Image(front_art::ButtonNo)
-        .Button(buttons, static_cast<void (MainMenuButtons::*)()>(&MainMenuButtons::ClosePanel));
+    ObjectBuilder leave = exit.panel, stay = exit.panel;
+    YesNo(exit, leave, stay, "ExitApplication", front_art::ButtonYes, "ClosePanel",
+          front_art::ButtonNo);
+    leave.Button(buttons, &MainMenuButtons::ExitApplication);
+    stay.Button(buttons, close);
     buttons->ExistPanel = exit.panel;
 
     auto rate = front_ui::Modal(panels, "RateUs", front_art::RateUs);
-    rate.content.Child("RateUsLink")
-        .Anchor({0.5f, 0.4f}, {-120, 0}, size * 1.2f)
-        .Image(front_art::ButtonStar)
-        .Button([buttons] {
-            if (!buttons) return;
-            buttons->RateUsLink();
-            buttons->ClosePanel();
-        });
-    rate.content.Child("ClosePanel")
-        .Anchor({0.5f, 0.4f}, {120, 0}, size)
-        .Image(front_art::ButtonClose)
-        .Button(buttons, static_cast<void (MainMenuButtons::*)()>(&MainMenuButtons::ClosePanel));
+    ObjectBuilder star = rate.panel, later = rate.panel;
+    YesNo(rate, later, star, "ClosePanel", front_art::ButtonClose, "RateUsLink",
+          front_art::ButtonStar);
+    star.Button([buttons] {
+        if (!buttons) return;
+        buttons->RateUsLink();
+        buttons->ClosePanel();
+    });
+    later.Button(buttons, close);
     buttons->RateUs = rate.panel;
 }
 
 // The consent notice, which is also the menu's privacy panel: on a first look Visit and
 // Accept, once accepted the visit-centre and close buttons.
 void PrivacyPanel(ObjectBuilder panels, const Ref<MainMenuButtons>& buttons) {
-    auto privacy = front_ui::Modal(panels, "GDPRPanel", front_art::Privacy, 700);
-    front_ui::PanelText(privacy.content,
-                        "We care about your privacy. Please read how we keep your data safe.", 30);
+    auto privacy = front_ui::Modal(panels, "GDPRPanel", front_art::Privacy, 720);
+    privacy.Words({"We care about your privacy.", "Read how we keep your data safe."}, 30);
     const Vector2 pill{250, 250 / front_art::PillAspect};
     const Vector2 round{kPanelButton, kPanelButton};
-    auto bind = [&](const char* name, const char* sprite, Vector2 size, float x,
+    auto bind = [&](const char* name, const char* sprite, Vector2 size, float fx,
                     void (MainMenuButtons::*op)()) {
-        return privacy.content.Child(name)
-            .Anchor({0.5f, 0.22f}, {x, 0}, size)
-            .Image(sprite)
-            .Button(buttons, op);
+        return privacy.Place(name, fx, 0.25f, size).Image(sprite).Button(buttons, op);
     };
-    buttons->VisitButton = bind("VisitButton", front_art::ButtonVisit, pill, -145,
+    buttons->VisitButton = bind("VisitButton", front_art::ButtonVisit, pill, 0.25f,
                                 &MainMenuButtons::PrivacyPolicyLink);
-    buttons->AcceptButton =
-        bind("AcceptButton", front_art::ButtonAccept, pill, 145, &MainMenuButtons::CloseGDPRPanel);
-    buttons->VisitCenterButton = bind("VisitCenterButton", front_art::ButtonPrivacy, round, -110,
+    buttons->AcceptButton = bind("AcceptButton", front_art::ButtonAccept, pill, 0.75f,
+                                 &MainMenuButtons::CloseGDPRPanel);
+    buttons->VisitCenterButton = bind("VisitCenterButton", front_art::ButtonPrivacy, round, 0.3f,
                                       &MainMenuButtons::PrivacyPolicyLink)
                                      .Active(false);
     buttons->CloseButton =
-        bind("CloseButton", front_art::ButtonClose, round, 110, &MainMenuButtons::CloseGDPRPanel)
+        bind("CloseButton", front_art::ButtonClose, round, 0.7f, &MainMenuButtons::CloseGDPRPanel)
             .Active(false);
     buttons->GDPRPanel = privacy.panel;
 }
@@ -175,26 +173,24 @@ void PrivacyPanel(ObjectBuilder panels, const Ref<MainMenuButtons>& buttons) {
 void SharedPanels(ObjectBuilder root, ObjectBuilder panels, const Ref<MainMenuButtons>& buttons) {
     auto shared = root.Child("StaticRef").Add<StaticRef>();
     const Vector2 size{kPanelButton, kPanelButton};
-    auto closer = [&](ObjectBuilder content, float x, const char* sprite) {
-        content.Child("ClosedGameObj")
-            .Anchor({0.5f, 0.4f}, {x, 0}, size)
+    auto closer = [&](const front_ui::ModalPanel& modal, float fx, const char* sprite) {
+        modal.Place("ClosedGameObj", fx, 0.4f, size)
             .Image(sprite)
             .Button(shared, &StaticRef::ClosedGameObj);
     };
     auto noVideo = front_ui::Modal(panels, "NoVideo", front_art::NoVideo);
-    closer(noVideo.content, 0, front_art::ButtonClose);
+    closer(noVideo, 0.5f, front_art::ButtonClose);
     auto noInternet = front_ui::Modal(panels, "NoInternet", front_art::NoInternet);
-    closer(noInternet.content, 0, front_art::ButtonClose);
+    closer(noInternet, 0.5f, front_art::ButtonClose);
     auto ask = front_ui::Modal(panels, "VideoConformiation", front_art::VideoAsk);
-    ask.content.Child("WatchVideoSure")
-        .Anchor({0.5f, 0.4f}, {120, 0}, size * 1.2f)
+    ask.Place("WatchVideoSure", 0.72f, 0.4f, size * 1.2f)
         .Image(front_art::ButtonYes)
         .Button([shared] {
             if (!shared) return;
             shared->WatchVideoSure();
             shared->ClosedGameObj();
         });
-    closer(ask.content, -120, front_art::ButtonNo);
+    closer(ask, 0.28f, front_art::ButtonNo);
     // No native ads are served in this build: the holder is where one would go.
     auto nativeAd = panels.Child("NativeAd").Anchor({0.5f, 0}, {0, 160}, {600, 200}).Active(false);
 

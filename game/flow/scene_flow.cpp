@@ -27,9 +27,17 @@ std::string CurrentWorkScene() {
 }
 
 bool IsWorkScene(const std::string& sceneName) {
+    if (sceneName == "Level4.1") return true;
+    for (int stage = 0; stage < kStages; ++stage)
+        for (int level = 0; level < kLevelsPerStage; ++level)
+            if (sceneName == WorkScene(stage, level)) return true;
+    return false;
+}
+
+bool IsGameScene(const std::string& sceneName) {
     for (const char* chain : {Splash, MainMenu, AssemblingScene, Fueling, WashScene})
-        if (sceneName == chain) return false;
-    return !sceneName.empty();
+        if (sceneName == chain) return true;
+    return IsWorkScene(sceneName);
 }
 
 std::string ActiveSceneName() {

@@ -25,8 +25,12 @@ std::string WorkScene(int stage, int levelIndex);
 // The work scene of the level being played (MainMenu::SelectedLevel, Singleton::SelectedLevel).
 std::string CurrentWorkScene();
 
-// Every scene but the five of the preparation chain and the menus is a work scene.
+// The task scenes of the levels: "Level1" ... "Level10", "Level4.1" and the House stage's
+// three.
 bool IsWorkScene(const std::string& sceneName);
+// A scene of the game's chain: the menus, the preparation scenes and the work scenes (the
+// development scenes, the yard and the ad bench, are not).
+bool IsGameScene(const std::string& sceneName);
 
 // The active scene's name; empty before any scene is loaded.
 std::string ActiveSceneName();
