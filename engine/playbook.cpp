@@ -228,9 +228,9 @@ void Child::Drag(const std::string& from, const std::string& to, float seconds) 
 
 void Child::Swipe(const std::string& on, float dx, float seconds) {
     Act("swipe " + on, on, [&] {
-        Vector2 start;
-        if (!WhereIs(on, start)) return false;
-        const Vector2 end{start.x + dx, start.y};
+        Vector2 middle;
+        if (!WhereIs(on, middle)) return false;
+        const Vector2 start{middle.x - dx / 2, middle.y}, end{middle.x + dx / 2, middle.y};
         return player_.Press(ScriptTarget::Screen(start.x, start.y)) &&
                player_.MoveTo(ScriptTarget::Screen(end.x, end.y), seconds) && player_.Release();
     });

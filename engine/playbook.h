@@ -86,7 +86,8 @@ class Child {
     void Tap(const std::string& name);
     void Hold(const std::string& name, float seconds);
     void Drag(const std::string& from, const std::string& to, float seconds);
-    // Presses on `on`, slides the finger `dx` pixels sideways over `seconds`, lets go.
+    // A swipe across `on`: the finger slides `dx` pixels sideways over `seconds`, through
+    // the middle of `on`, and lets go.
     void Swipe(const std::string& on, float dx, float seconds);
     void Back();
     // Taps `name` if it shows up within `seconds`; false when it did not.
