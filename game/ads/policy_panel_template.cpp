@@ -19,18 +19,17 @@ void Build(ObjectBuilder root) {
     auto window = root.Child("PolicyWindow")
                       .Anchor({0.5f, 0.5f}, {0, 0}, {kWidth, kWidth / front_art::PolicyAspect})
                       .Image(front_art::PolicyPanel);
-    auto words = window.Child("PolicyText");
-    front_ui::Cover(words, front_art::PolicyTextRect)
-        .Text(
-            "Hello! Before the first game, please read how we look after your data in our "
-            "privacy policy. Tap Accept to agree and start playing.",
-            30, TextAnchor::MiddleCenter, palette::Outline);
+    front_ui::TextLines(
+        window.Child("PolicyText").Stretch(), front_art::PolicyTextRect(),
+        {"Hello, grown-ups! Before the first game,", "please read how we look after your data",
+         "in our privacy policy.", "Tap Accept to agree and start playing."},
+        30, palette::Outline);
     auto buttons = window.Child("PolicyButtons");
-    front_ui::Cover(buttons, front_art::PolicyButtonsRect);
+    front_ui::Cover(buttons, front_art::PolicyButtonsRect());
     auto pill = [&](const char* name, const char* sprite, float x, const char* label) {
         auto button = buttons.Child(name).Anchors({x, 0}, {x + 0.46f, 1}).Image(sprite);
         auto text = button.Child("Label");
-        front_ui::Cover(text, front_art::PillLabelRect)
+        front_ui::Cover(text, front_art::PillLabelRect())
             .Text(label, 30, TextAnchor::MiddleCenter, palette::White);
         return button;
     };

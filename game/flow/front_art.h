@@ -5,42 +5,43 @@
 
 #include <string>
 
+#include "art/front/front.h"
 #include "engine/math.h"
 
 namespace front_art {
 
 // ---- splash and loading bar
-inline constexpr const char* SplashBackdrop = "Sky";
-inline constexpr const char* SplashLogo = "Sun";
-inline constexpr const char* PolicyPanel = "PanelFrame";
-inline constexpr const char* ButtonAccept = "ButtonPlay";
-inline constexpr const char* ButtonVisit = "ButtonHome";
-inline constexpr const char* LoadingBarFrame = "ProgressBarFrame";
-inline constexpr const char* LoadingBarFill = "ProgressBarFill";
+inline constexpr const char* SplashBackdrop = "SplashBackdrop";
+inline constexpr const char* SplashLogo = "SplashLogo";
+inline constexpr const char* PolicyPanel = "PolicyPanel";
+inline constexpr const char* ButtonAccept = "ButtonAccept";
+inline constexpr const char* ButtonVisit = "ButtonVisit";
+inline constexpr const char* LoadingBarFrame = "LoadingBarFrame";
+inline constexpr const char* LoadingBarFill = "LoadingBarFill";
 inline constexpr const char* TruckRig = "DumpTruck";
 
 // ---- menu backdrop, back to front, and its moving parts
-inline constexpr const char* MenuLayers[] = {"Sky", "Hills", "Ground"};
-inline constexpr const char* TitlePlate = "PanelFrame";
-inline constexpr const char* Top = "Bubble";
-inline constexpr const char* Railing = "MeterBar";
-inline constexpr const char* ButtonPlayBig = "ButtonPlay";
+inline constexpr const char* MenuLayers[] = {"MenuSky", "MenuHills", "MenuBuildings", "MenuCrane",
+                                             "MenuGround"};
+inline constexpr int kCraneLayer = 3;  // the trolley and its hook hang in front of the crane
+inline constexpr const char* TitlePlate = "TitlePlate";
+inline constexpr const char* Top = "Top";
+inline constexpr const char* Railing = "Railing";
+inline constexpr const char* ButtonPlayBig = "ButtonPlayBig";
 
 // ---- stage panel and level page
-inline constexpr const char* StageBuilding = "PanelFrame";
-inline constexpr const char* StageHouse = "PanelFrame";
-inline constexpr const char* Sparkle = "Sun";
+inline constexpr const char* StageBuilding = "StageBuilding";
+inline constexpr const char* StageHouse = "StageHouse";
+inline constexpr const char* Sparkle = "Sparkle";
 inline std::string LevelPicture(int stage, int index) {
-    (void)stage;
-    (void)index;
-    return "PanelFrame";
+    return (stage == 0 ? "LevelBuilding" : "LevelHouse") + std::to_string(index);
 }
-inline constexpr const char* LevelLock = "Lock";
-inline constexpr const char* WatchVideo = "ButtonPlay";
-inline constexpr const char* BulletOn = "Bubble";
-inline constexpr const char* BulletOff = "Wheel";
-inline constexpr const char* PageNext = "ArrowRight";
-inline constexpr const char* PagePrev = "ArrowLeft";
+inline constexpr const char* LevelLock = "LevelLock";
+inline constexpr const char* WatchVideo = "WatchVideo";
+inline constexpr const char* BulletOn = "BulletOn";
+inline constexpr const char* BulletOff = "BulletOff";
+inline constexpr const char* PageNext = "PageNext";
+inline constexpr const char* PagePrev = "PagePrev";
 inline constexpr const char* Hint = "HandHint";
 
 // ---- panels: a frame with its icon in the header
@@ -48,59 +49,82 @@ struct PanelLook {
     const char* frame;
     const char* icon;
 };
-inline constexpr PanelLook Exit{"PanelFrame", "ButtonBack"};
-inline constexpr PanelLook RateUs{"PanelFrame", "Sun"};
-inline constexpr PanelLook Privacy{"PanelFrame", "Lock"};
-inline constexpr PanelLook NoInternet{"PanelFrame", "Cloud"};
-inline constexpr PanelLook NoVideo{"PanelFrame", "Rock"};
-inline constexpr PanelLook VideoAsk{"PanelFrame", "ButtonPlay"};
-inline constexpr PanelLook Update{"PanelFrame", "ButtonUp"};
+inline constexpr PanelLook Exit{"PanelExitFrame", "PanelExit"};
+inline constexpr PanelLook RateUs{"PanelRateUsFrame", "PanelRateUs"};
+inline constexpr PanelLook Privacy{"PanelPrivacyFrame", "PanelPrivacy"};
+inline constexpr PanelLook NoInternet{"PanelNoInternetFrame", "PanelNoInternet"};
+inline constexpr PanelLook NoVideo{"PanelNoVideoFrame", "PanelNoVideo"};
+inline constexpr PanelLook VideoAsk{"PanelVideoAskFrame", "PanelVideoAsk"};
+// The update prompt has no board of its own: the consent board with its sheet.
+inline constexpr PanelLook Update{"PanelConsentFrame", "PanelConsent"};
 
 // ---- buttons
 inline constexpr const char* ButtonHome = "ButtonHome";
 inline constexpr const char* ButtonBack = "ButtonBack";
 inline constexpr const char* ButtonSkip = "ButtonSkip";
-inline constexpr const char* ButtonClose = "ButtonBack";
-inline constexpr const char* ButtonYes = "ButtonPlay";
-inline constexpr const char* ButtonNo = "ButtonBack";
-inline constexpr const char* ButtonStar = "Sun";
-inline constexpr const char* ButtonMoreGames = "ButtonPlay";
-inline constexpr const char* ButtonPrivacy = "Lock";
-inline constexpr const char* ButtonTerms = "PanelFrame";
-inline constexpr const char* ButtonSettings = "Wheel";
-inline constexpr const char* ButtonPersonalisedOn = "ButtonSoundOn";
-inline constexpr const char* ButtonPersonalisedOff = "ButtonSoundOff";
+inline constexpr const char* ButtonClose = "ButtonClose";
+inline constexpr const char* ButtonYes = "ButtonYes";
+inline constexpr const char* ButtonNo = "ButtonNo";
+inline constexpr const char* ButtonStar = "ButtonStar";
+inline constexpr const char* ButtonMoreGames = "ButtonMoreGames";
+inline constexpr const char* ButtonPrivacy = "ButtonPrivacy";
+inline constexpr const char* ButtonTerms = "ButtonTerms";
+inline constexpr const char* ButtonSettings = "ButtonSettings";
+inline constexpr const char* ButtonPersonalisedOn = "ButtonPersonalisedOn";
+inline constexpr const char* ButtonPersonalisedOff = "ButtonPersonalisedOff";
 inline constexpr const char* ButtonSoundOn = "ButtonSoundOn";
 inline constexpr const char* ButtonSoundOff = "ButtonSoundOff";
 
 // ---- the cross-promotion tile
-inline constexpr const char* CrossPromoFrame = "PanelFrame";
-inline constexpr const char* PromoIcons[] = {"Rock", "Tree", "Sun"};
+inline constexpr const char* CrossPromoFrame = "CrossPromoFrame";
+inline constexpr const char* PromoIcons[] = {"PromoIcon0", "PromoIcon1", "PromoIcon2"};
 
 // Where things sit on the pictures, as fractions of the picture (x from the left, y from the
 // bottom, width, height).
-inline constexpr engine::Rect LoadingFillRect{0.04f, 0.3f, 0.92f, 0.4f};
-inline constexpr engine::Rect TitleTextRect{0.1f, 0.2f, 0.8f, 0.6f};
-inline constexpr engine::Rect LogoTextRect{0.05f, 0.05f, 0.9f, 0.3f};
-inline constexpr engine::Rect PolicyTextRect{0.08f, 0.42f, 0.84f, 0.45f};
-inline constexpr engine::Rect PolicyButtonsRect{0.08f, 0.08f, 0.84f, 0.28f};
-inline constexpr engine::Rect PillLabelRect{0.28f, 0.15f, 0.64f, 0.7f};
-inline constexpr engine::Rect PanelIconRect{0.38f, 0.7f, 0.24f, 0.3f};
-inline constexpr engine::Rect PanelContentRect{0.08f, 0.08f, 0.84f, 0.58f};
-inline constexpr engine::Rect CrossPromoIconRect{0.12f, 0.12f, 0.76f, 0.76f};
+inline engine::Rect LoadingFillRect() {
+    return art::LoadingFillRect();
+}
+inline engine::Rect TitleTextRect() {
+    return art::TitleTextRect();
+}
+inline engine::Rect LogoTextRect() {
+    return art::SplashLogoTextRect();
+}
+inline engine::Rect PolicyTextRect() {
+    return art::PolicyTextRect();
+}
+inline engine::Rect PolicyButtonsRect() {
+    return art::PolicyButtonsRect();
+}
+inline engine::Rect PillLabelRect() {
+    return art::PillLabelRect();
+}
+inline engine::Rect PanelIconRect() {
+    return art::PanelIconRect();
+}
+inline engine::Rect PanelContentRect() {
+    return art::PanelContentRect();
+}
+inline engine::Rect CrossPromoIconRect() {
+    return art::CrossPromoIconRect();
+}
 // Where the crane's trolley runs on the backdrop, as fractions of the 16:9 frame.
-inline constexpr engine::Rect TrolleyTrack{0.5f, 0.8f, 0.264f, 0.05f};
+inline engine::Rect TrolleyTrack() {
+    return art::MenuTrolleyTrack();
+}
 
 // Proportions (width : height) of the pictures the builders size their rects by.
-inline constexpr float LevelCardAspect = 10.f / 7;
-inline constexpr float StageCardAspect = 0.86f;
-inline constexpr float PanelAspect = 1.5f;
-inline constexpr float PolicyAspect = 1.45f;
-inline constexpr float LoadingBarAspect = 6.25f;
-inline constexpr float PillAspect = 2.9f;
-inline constexpr float TitleAspect = 2.6f;
-inline constexpr float LogoAspect = 1.25f;
-inline constexpr float RailingAspect = 1.6f;
-inline constexpr float TopAspect = 0.62f;
+inline constexpr float LevelCardAspect = 1.39f;
+inline constexpr float StageCardAspect = 0.85f;
+inline constexpr float PanelAspect = 1.45f;
+inline constexpr float PolicyAspect = 1.38f;
+inline constexpr float LoadingBarAspect = 5.4f;
+inline constexpr float PillAspect = 2.5f;
+inline constexpr float TitleAspect = 2.f;
+inline constexpr float LogoAspect = 1.37f;
+inline constexpr float RailingAspect = 1.58f;
+inline constexpr float CrossPromoAspect = 0.97f;
+inline constexpr float WatchVideoAspect = 1.05f;
+inline constexpr float PageArrowAspect = 0.78f;
 
 }  // namespace front_art

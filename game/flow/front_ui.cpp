@@ -30,19 +30,43 @@ ObjectBuilder& Cover(ObjectBuilder& element, Rect f) {
     return element.Anchors({f.x, f.y}, {f.x + f.width, f.y + f.height});
 }
 
+void TextLines(ObjectBuilder parent, Rect f, std::initializer_list<const char*> lines, int fontSize,
+               Color color) {
+    const float n = static_cast<float>(lines.size());
+    int i = 0;
+    for (const char* line : lines) {
+        const float top = f.y + f.height * (1 - static_cast<float>(i) / n);
+        auto text = parent.Child("Line" + std::to_string(i));
+        Cover(text, {f.x, top - f.height / n, f.width, f.height / n})
+            .Text(line, fontSize, TextAnchor::MiddleCenter, color);
+        ++i;
+    }
+}
+
 ModalPanel Modal(ObjectBuilder canvas, const std::string& name, front_art::PanelLook look,
                  float boardWidth) {
     auto panel = canvas.Child(name).Stretch().Panel(kDimmer);
     const Vector2 size{boardWidth, boardWidth / front_art::PanelAspect};
     auto board = panel.Child("Board").Anchor({0.5f, 0.5f}, {0, 0}, size).Image(look.frame);
-    auto icon = board.Child("Icon");
-    Cover(icon, front_art::PanelIconRect).Image(look.icon).NoRaycast();
+    // The icon keeps its own proportions inside the header.
+    const Rect r = front_art::PanelIconRect();
+    const Sprite& icon = board.SpriteNamed(look.icon);
+    const float aspect = icon.bounds().width / icon.bounds().height;
+    Vector2 fit{r.width * size.x, r.height * size.y};
+    if (fit.x / fit.y > aspect)
+        fit.x = fit.y * aspect;
+    else
+        fit.y = fit.x / aspect;
+    board.Child("Icon")
+        .Anchor({r.x + r.width / 2, r.y + r.height / 2}, {0, 0}, fit)
+        .Image(icon)
+        .NoRaycast();
     panel.Active(false);
     return {panel, size};
 }
 
 Vector2 ModalPanel::Content(float fx, float fy) const {
-    const Rect c = front_art::PanelContentRect;
+    const Rect c = front_art::PanelContentRect();
     return {(c.x + fx * c.width - 0.5f) * board.x, (c.y + fy * c.height - 0.5f) * board.y};
 }
 
@@ -52,7 +76,7 @@ ObjectBuilder ModalPanel::Place(const std::string& name, float fx, float fy, Vec
 
 void ModalPanel::Words(std::initializer_list<const char*> lines, int fontSize, float topFy) const {
     const float lineHeight = static_cast<float>(fontSize) * 1.3f;
-    const Rect c = front_art::PanelContentRect;
+    const Rect c = front_art::PanelContentRect();
     const float step = lineHeight / (c.height * board.y);
     int i = 0;
     for (const char* line : lines) {
@@ -70,15 +94,18 @@ void LoadingBar(ObjectBuilder parent, Loading& loading, float y, float width) {
                      .Image(front_art::LoadingBarFrame)
                      .NoRaycast();
     auto fill = frame.Child("slider");
-    Cover(fill, front_art::LoadingFillRect).Image(front_art::LoadingBarFill).NoRaycast();
+    Cover(fill, front_art::LoadingFillRect()).Image(front_art::LoadingBarFill).NoRaycast();
     loading.slider = fill.Get<engine::Image>();
     loading.slider->SetFillAmount(0);  // empty until the bar runs
 
-    // The truck drives on top of the bar from its left end to its right end.
+    // The truck drives on the bar's road from its left end to its right end; its wheels
+    // stand on its rig's ground line, 1.2 rig units below its origin.
     const float truckHalf = height * 0.9f;
-    auto truck = parent.Child("Truck").Anchor({0.5f, 0.5f}, {-width / 2 + truckHalf, y + height},
-                                              {truckHalf * 2, height * 1.2f});
-    UITruck(truck, front_art::TruckRig, height * 0.28f);
+    const float unit = height * 0.28f;
+    const float road = y + height * 0.38f;
+    auto truck = parent.Child("Truck").Anchor(
+        {0.5f, 0.5f}, {-width / 2 + truckHalf, road + 1.2f * unit}, {truckHalf * 2, height * 1.2f});
+    UITruck(truck, front_art::TruckRig, unit);
     loading.Truck = truck;
     loading.posX = width / 2 - truckHalf;
 }

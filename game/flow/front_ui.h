@@ -25,6 +25,11 @@ engine::ObjectBuilder PictureButton(engine::ObjectBuilder parent, const std::str
 // Covers `fractions` of the parent's rectangle (x from the left, y from the bottom, w, h).
 engine::ObjectBuilder& Cover(engine::ObjectBuilder& element, engine::Rect fractions);
 
+// Lines of words, one text each, spread down `fractions` of the parent's rectangle (the
+// text renderer draws one line per text).
+void TextLines(engine::ObjectBuilder parent, engine::Rect fractions,
+               std::initializer_list<const char*> lines, int fontSize, engine::Color color);
+
 // A modal panel: a dimmer over the whole screen that takes every press meant for the game,
 // and a board with its icon in the header. Controls and words go on the board's cream part
 // (its content) but are children of the panel itself, so a script finds them as

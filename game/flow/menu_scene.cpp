@@ -54,19 +54,22 @@ void Backdrop(Scene& scene, MainMenu& menu) {
     root.Add<BackdropFit>();
     int step = 0;
     for (const char* layer : front_art::MenuLayers) {
-        auto part = root.Child(Numbered("MenuLayer", step));
+        auto part = root.Child(layer);
+        // Three steps a layer: the hook and its trolley go between the crane and the ground.
         Fit(part, part.SpriteNamed(layer), {BackdropFit::kFrameWidth, BackdropFit::kFrameHeight},
-            SortingLayer::Scenery, step);
+            SortingLayer::Scenery, 3 * step);
         ++step;
     }
-    const Rect track = front_art::TrolleyTrack;
+    const Rect track = front_art::TrolleyTrack();
     const float trackX = (track.x + track.width / 2 - 0.5f) * BackdropFit::kFrameWidth;
     const float trackTop = (track.y + track.height - 0.5f) * BackdropFit::kFrameHeight;
     const Vector2 trolley{110, 110 / front_art::RailingAspect};
     // The trolley shuttles about the middle of its track.
     auto railing = root.Child("RailingTrack").At(trackX, trackTop - trolley.y / 2).Child("Railing");
     auto body = railing.Child("Trolley");
-    Fit(body, body.SpriteNamed(front_art::Railing), trolley, SortingLayer::Scenery, 8);
+    const int inFrontOfCrane = 3 * front_art::kCraneLayer + 1;
+    Fit(body, body.SpriteNamed(front_art::Railing), trolley, SortingLayer::Scenery,
+        inFrontOfCrane + 1);
     // The hook's sprite has its origin at the top of its cable, the point it rocks about.
     const Sprite& hook = root.SpriteNamed(front_art::Top);
     const float hookHeight = 230;
@@ -88,7 +91,7 @@ Ref<ParticleSystem> Sparkles(Scene& scene) {
     sparkles->spreadDegrees = 360;
     sparkles->gravity = 0.6f;
     sparkles->size = 0.45f;
-    sparkles->startColor = palette::YellowLight;
+    sparkles->startColor = Color::white();
     sparkles->endColor = Color(1, 1, 1, 0);
     sparkles->sortingOrder = SortingLayer::Effects + 0;
     return sparkles;
@@ -98,12 +101,12 @@ void MainPanel(ObjectBuilder canvas, const Ref<MainMenu>& menu) {
     auto panel = canvas.Child("MainMenuPanel").Stretch();
     menu->MainMenuPanel = panel;
     auto title = panel.Child("TitlePlate")
-                     .Anchor({0.5f, 1}, {-170, -125}, {190 * front_art::TitleAspect, 190})
+                     .Anchor({0.5f, 1}, {-190, -120}, {200 * front_art::TitleAspect, 200})
                      .Image(front_art::TitlePlate)
                      .NoRaycast();
     auto name = title.Child("GameName");
-    front_ui::Cover(name, front_art::TitleTextRect)
-        .Text("Bricklane Haulers", 56, TextAnchor::MiddleCenter, palette::Outline);
+    front_ui::Cover(name, front_art::TitleTextRect())
+        .Text("Bricklane Haulers", 40, TextAnchor::MiddleCenter, palette::Outline);
 
     auto play = panel.Child("Play")
                     .Anchor({0.5f, 0.5f}, {-170, -95}, {270, 270})
@@ -153,10 +156,10 @@ void MainPanel(ObjectBuilder canvas, const Ref<MainMenu>& menu) {
     menu->PersonlizedAdsDeActive = &canvas.SpriteNamed(front_art::ButtonPersonalisedOff);
 
     auto tile = panel.Child("Crosspormotion")
-                    .Anchor({1, 0}, {-95, 95}, {150, 150})
+                    .Anchor({1, 0}, {-95, 95}, {150 * front_art::CrossPromoAspect, 150})
                     .Image(front_art::CrossPromoFrame);
     auto icon = tile.Child("icon");
-    front_ui::Cover(icon, front_art::CrossPromoIconRect)
+    front_ui::Cover(icon, front_art::CrossPromoIconRect())
         .Image(front_art::PromoIcons[0])
         .NoRaycast();
     auto promotion = tile.Add<BannerPromotion>();
@@ -198,11 +201,14 @@ void Page(ObjectBuilder content, int i, LevelSelection& levels, LevelPageCarouse
           const Ref<LevelSelection>& self) {
     auto page = content.Child(Numbered("Page", i));
     const Vector2 card{kCardWidth, kCardWidth / front_art::LevelCardAspect};
-    carousel.BackTabs.push_back(page.Child(Numbered("BackTabs", i))
-                                    .Anchor({0.5f, 0.5f}, {0, 0}, card * 1.25f)
-                                    .Image(front_art::Sparkle, Color(1, 1, 1, 0.8f))
-                                    .NoRaycast()
-                                    .Active(false));
+    // The page showing twinkles at its card's top corners.
+    auto tab = page.Child(Numbered("BackTabs", i)).Anchor({0.5f, 0.5f}, {0, 0}, card);
+    for (int corner = 0; corner < 2; ++corner)
+        tab.Child(Numbered("Twinkle", corner))
+            .Anchor({static_cast<float>(corner), 1}, {corner ? -6.f : 6.f, -6}, {90, 90})
+            .Image(front_art::Sparkle)
+            .NoRaycast();
+    carousel.BackTabs.push_back(tab.Active(false));
     auto picture = page.Child(Numbered("Levels", i))
                        .Anchor({0.5f, 0.5f}, {0, 0}, card)
                        .Image(front_art::LevelPicture(0, i))
@@ -214,10 +220,11 @@ void Page(ObjectBuilder content, int i, LevelSelection& levels, LevelPageCarouse
                                .Anchor({0.5f, 0.5f}, {0, 10}, {140, 140})
                                .Image(front_art::LevelLock)
                                .Active(i != 0));
-    levels.WatchVideo.push_back(picture.Child(Numbered("WatchVideo", i))
-                                    .Anchor({1, 0}, {-70, 60}, {168, 140})
-                                    .Image(front_art::WatchVideo)
-                                    .Active(false));
+    levels.WatchVideo.push_back(
+        picture.Child(Numbered("WatchVideo", i))
+            .Anchor({1, 0}, {-70, 70}, {150 * front_art::WatchVideoAspect, 150})
+            .Image(front_art::WatchVideo)
+            .Active(false));
     levels.buildingLevelsSprites.push_back(&page.SpriteNamed(front_art::LevelPicture(0, i)));
     levels.HouseLevelsSprites.push_back(&page.SpriteNamed(front_art::LevelPicture(1, i)));
 }
@@ -252,16 +259,17 @@ void LevelPage(Scene& scene, ObjectBuilder canvas, const Ref<MainMenu>& menu) {
         });
     }
     carousel->Pagination = bullets;
-    carousel->NextButton = panel.Child("NextButton")
-                               .Anchor({1, 0.5f}, {-75, 15}, {110, 110 / 0.8f})
-                               .Image(front_art::PageNext)
-                               .With<Button>([](Button&) {});
+    carousel->NextButton =
+        panel.Child("NextButton")
+            .Anchor({1, 0.5f}, {-75, 15}, {110, 110 / front_art::PageArrowAspect})
+            .Image(front_art::PageNext)
+            .With<Button>([](Button&) {});
     carousel->PrevButton = panel.Child("PrevButton")
-                               .Anchor({0, 0.5f}, {75, 15}, {110, 110 / 0.8f})
+                               .Anchor({0, 0.5f}, {75, 15}, {110, 110 / front_art::PageArrowAspect})
                                .Image(front_art::PagePrev)
                                .With<Button>([](Button&) {});
     auto hint = panel.Child("Indicator")
-                    .Anchor({0.5f, 0.5f}, {150, -110}, {120, 140})
+                    .Anchor({0.5f, 0.5f}, {-40, -150}, {120, 140})
                     .Image(front_art::Hint)
                     .NoRaycast()
                     .Active(false);

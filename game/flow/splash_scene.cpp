@@ -20,12 +20,12 @@ void BuildSplashScene(Scene& scene) {
     auto canvas = SpawnCanvas(scene, "SplashCanvas");
     canvas.Child("SplashBackdrop").Stretch().Image(front_art::SplashBackdrop);
     auto logo = canvas.Child("SplashLogo")
-                    .Anchor({0.5f, 0.5f}, {0, 80}, {420 * front_art::LogoAspect, 420})
+                    .Anchor({0.5f, 0.5f}, {0, 110}, {380 * front_art::LogoAspect, 380})
                     .Image(front_art::SplashLogo)
                     .NoRaycast();
     auto name = logo.Child("GameName");
-    front_ui::Cover(name, front_art::LogoTextRect)
-        .Text("Bricklane Haulers", 54, TextAnchor::MiddleCenter, palette::Outline);
+    front_ui::Cover(name, front_art::LogoTextRect())
+        .Text("Bricklane Haulers", 42, TextAnchor::MiddleCenter, palette::Outline);
 
     // The start-up bar waits, its component off, until the policy is accepted.
     auto bar = canvas.Child("Loading").Stretch();
