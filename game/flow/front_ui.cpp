@@ -114,40 +114,36 @@ Ref<LoadingTruck> UITruck(ObjectBuilder parent, std::string_view rigName, float 
     auto truck = parent.Add<LoadingTruck>();
     const art::Rig* rig = art::FindRig(rigName);
     if (!rig) parent.Fail("no rig named \"" + std::string(rigName) + "\"");
-    // Lower orders first: later siblings draw on top.
+    // A UI element always draws over its parent, so the parts are laid out flat, each at its
+    // place on the whole machine, in the rig's drawing order (later siblings on top). The
+    // wheels stay on the road while the frame with everything else bobs above them.
+    auto placeOf = [rig](const art::Part& part) {
+        Vector2 at = part.offset;
+        for (const art::Part* p = rig->FindPart(part.parent); p; p = rig->FindPart(p->parent))
+            at = at + p->offset;
+        return at;
+    };
     std::vector<art::Part> parts(rig->parts.begin(), rig->parts.end());
     std::stable_sort(parts.begin(), parts.end(),
                      [](const art::Part& a, const art::Part& b) { return a.order < b.order; });
-    struct Made {
-        std::string_view role;
-        ObjectBuilder object;
-        Vector2 pivot;  // where the part's own origin is, as fractions of its rect
-    };
-    std::vector<Made> made;
-    auto body = parent.Child("Body").Anchor({0.5f, 0.5f}, {0, 0}, {0, 0});
-    truck->Body = body;
+    auto frame = parent.Child("Frame").Anchor({0.5f, 0.5f}, {0, 0}, {0, 0});
+    truck->Frame = frame;
     for (const art::Part& part : parts) {
-        const Made* on = nullptr;
-        for (const Made& m : made)
-            if (m.role == part.parent) on = &m;
         const Sprite& sprite = parent.SpriteNamed(part.sprite);
         const Rect b = sprite.bounds();
-        const Vector2 pivot{b.width > 0 ? -b.x / b.width : 0.5f,
-                            b.height > 0 ? -b.y / b.height : 0.5f};
         const bool wheel = part.role.find("Wheel") != std::string_view::npos;
-        // Wheels of the root stay on the road while the body bobs above them; a part on
-        // another part hangs from that part's own origin.
-        ObjectBuilder holder = on ? on->object : (wheel ? parent : body);
-        const Vector2 anchor = on ? on->pivot : Vector2{0.5f, 0.5f};
+        const Vector2 at = placeOf(part) * unitsPerRigUnit;
+        // The rect's pivot is the sprite's own origin: a wheel turns about its axle.
         auto piece =
-            holder.Child(std::string(part.role))
-                .Anchor(anchor, {0, 0}, {b.width * unitsPerRigUnit, b.height * unitsPerRigUnit})
-                .Pivot(pivot)
+            (wheel ? parent : frame)
+                .Child(std::string(part.role))
+                .Anchor({0.5f, 0.5f}, {0, 0},
+                        {b.width * unitsPerRigUnit, b.height * unitsPerRigUnit})
+                .Pivot({b.width > 0 ? -b.x / b.width : 0.5f, b.height > 0 ? -b.y / b.height : 0.5f})
                 .Image(sprite)
                 .NoRaycast();
-        piece.At(part.offset.x * unitsPerRigUnit, part.offset.y * unitsPerRigUnit);
+        piece.At(at.x, at.y);
         if (wheel) truck->Wheels.push_back(piece.transform());
-        made.push_back({part.role, piece, pivot});
     }
     return truck;
 }

@@ -5,18 +5,19 @@
 #include "game/ads/ads_manager.h"
 #include "game/core/event_manager.h"
 #include "game/flow/flow_calls.h"
-#include "game/flow/loading_truck.h"
 #include "game/flow/main_menu_buttons.h"
 #include "game/flow/scene_flow.h"
 #include "game/flow/static_ref.h"
+#include "game/machines/vehicle_interface.h"
 
 using namespace engine;
 
 namespace {
 
-void TellTruck(const Ref<Transform>& truck, void (LoadingTruck::*operation)()) {
+// A truck without a vehicle of its own is only moved.
+void TellTruck(const Ref<Transform>& truck, void (VehicleInterface::*operation)()) {
     if (!truck) return;
-    if (auto vehicle = truck->GetComponent<LoadingTruck>()) (vehicle.get()->*operation)();
+    if (auto vehicle = truck->GetComponent<VehicleInterface>()) (vehicle.get()->*operation)();
 }
 
 bool OnSplash() {
@@ -75,10 +76,10 @@ void Loading::StartLoading() {
     RecordTruckStart();
     if (Truck) {
         Truck->SetLocalPosition(truckStart_);
-        TellTruck(Truck, &LoadingTruck::Forward);
+        TellTruck(Truck, &VehicleInterface::Forward);
         Ref<Transform> truck = Truck;
         drive_ = DOLocalMoveX(Truck, posX, time_).SetEase(Ease::Linear).OnComplete([truck] {
-            TellTruck(truck, &LoadingTruck::Idle);
+            TellTruck(truck, &VehicleInterface::Idle);
         });
     }
     if (!splash) StaticRef::HideNativeAd();

@@ -3,7 +3,7 @@
 using namespace engine;
 
 void LoadingTruck::Awake() {
-    if (Body) bodyRest_ = Body->localPosition();
+    if (Frame) frameRest_ = Frame->localPosition();
 }
 
 void LoadingTruck::OnDisable() {
@@ -13,15 +13,15 @@ void LoadingTruck::OnDisable() {
 void LoadingTruck::StopAll() {
     for (const auto& wheel : Wheels)
         if (wheel) DOKill(wheel);
-    if (Body) {
-        DOKill(Body);
-        Body->SetLocalPosition(bodyRest_);
+    if (Frame) {
+        DOKill(Frame);
+        Frame->SetLocalPosition(frameRest_);
     }
 }
 
 void LoadingTruck::Bob(float height, float seconds) {
-    if (!Body) return;
-    DOLocalMoveY(Body, bodyRest_.y + height, seconds)
+    if (!Frame) return;
+    DOLocalMoveY(Frame, frameRest_.y + height, seconds)
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo);
 }

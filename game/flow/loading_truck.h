@@ -1,24 +1,25 @@
 #pragma once
-// The toy truck of the loading bar: its wheels turn while it drives and its body bobs; at
-// rest the engine idles with a gentle shake.
+// The toy truck of the loading bar, drawn on the bar's canvas: its wheels turn while it
+// drives and its body bobs; at rest the engine idles with a gentle shake. Its moves are in
+// canvas units, which the scene vehicles' (in world units) would not show at this size.
 
 #include <vector>
 
-#include "engine/component.h"
 #include "engine/object.h"
 #include "engine/transform.h"
 #include "engine/tween.h"
+#include "game/machines/vehicle_interface.h"
 
-class LoadingTruck : public engine::Component {
+class LoadingTruck : public VehicleInterface {
   public:
     std::vector<engine::Ref<engine::Transform>> Wheels;
-    engine::Ref<engine::Transform> Body;
+    engine::Ref<engine::Transform> Frame;
     float wheelTurnSeconds = 0.5f;  // one full turn while driving
 
-    void StartVehicle();
-    void Idle();
-    void Forward();
-    void Reverse();
+    void StartVehicle() override;
+    void Idle() override;
+    void Forward() override;
+    void Reverse() override;
 
     void Awake() override;
     void OnDisable() override;
@@ -28,5 +29,5 @@ class LoadingTruck : public engine::Component {
     void StopAll();
     void Bob(float height, float seconds);
 
-    engine::Vector3 bodyRest_;
+    engine::Vector3 frameRest_;
 };

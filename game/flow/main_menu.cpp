@@ -126,14 +126,7 @@ void MainMenu::Play() {
 void MainMenu::StageToHome() {
     flow::Progress("GameSelection", "Home");
     PutBannerBelow();
-    AskInterstitial();
-    ShowLoading();
-    Sound(&AudioManager::ButtonClick);
-    PlayMenuMusic();
-    LevelPageCarousel::isFirstTimeOpen = false;
-    SetShown(LevelSelectionPanel, false);
-    SetShown(MainMenuPanel, true);
-    SetShown(Crosspormotion, true);
+    Home();
     SetShown(StagePanel, false);
 }
 
@@ -146,6 +139,7 @@ void MainMenu::HomeLevelSelection() {
     ShowLoading();
 }
 
+// Home on the stage panel does all of this too.
 void MainMenu::Home() {
     AskInterstitial();
     ShowLoading();

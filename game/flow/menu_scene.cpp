@@ -80,19 +80,21 @@ void Backdrop(Scene& scene, MainMenu& menu) {
 }
 
 Ref<ParticleSystem> Sparkles(Scene& scene) {
-    auto object = scene.Spawn("particle").At(0, 0.6f);
+    // Between the two stage cards, thrown up and out over them.
+    auto object = scene.Spawn("particle").At(0, 1.2f);
     auto sparkles = object.Add<ParticleSystem>();
     sparkles->sprite = &object.SpriteNamed(front_art::Sparkle);
     sparkles->duration = 0.6f;
     sparkles->rate = 30;
     sparkles->burst = 16;
-    sparkles->lifetime = 1.4f;
-    sparkles->speed = 3.2f;
-    sparkles->spreadDegrees = 360;
-    sparkles->gravity = 0.6f;
-    sparkles->size = 0.45f;
+    sparkles->lifetime = 1.6f;
+    sparkles->speed = 3.4f;
+    sparkles->directionDegrees = 90;
+    sparkles->spreadDegrees = 150;
+    sparkles->gravity = 1.2f;
+    sparkles->size = 0.7f;
     sparkles->startColor = Color::white();
-    sparkles->endColor = Color(1, 1, 1, 0);
+    sparkles->endColor = Color(1, 0.95f, 0.6f, 0);
     sparkles->sortingOrder = SortingLayer::Effects + 0;
     return sparkles;
 }
