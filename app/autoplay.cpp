@@ -110,6 +110,8 @@ class Run {
             return 0;
         } catch (const engine::PlaybookStuck& stuck) {
             ReportStuck(stuck);
+            out_ << "autoplay: stuck after " << Fixed(rt_.time().unscaledTime, 1)
+                 << " s of game time, " << Fixed(Seconds(wall0), 1) << " s wall\n";
         } catch (const WindowClosed&) {
             out_ << "autoplay: the window was closed\n";
         }

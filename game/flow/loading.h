@@ -41,8 +41,6 @@ class Loading : public engine::Component {
     void StartLoading();
     void LoadingComplete();
 
-    bool running() const { return progress_.IsRunning(); }
-
   private:
     engine::Routine Progress();
     void StopRun();

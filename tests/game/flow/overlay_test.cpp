@@ -5,6 +5,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/core/singleton.h"
 #include "game/flow/main_menu_buttons.h"
+#include "game/flow/static_ref.h"
 #include "tests/game/flow/flow_fixture.h"
 
 namespace flowtest {
@@ -129,6 +130,28 @@ TEST_F(OverlayTest, SkipRoutesByScene) {
     buttons.Back();
     player().Wait(0.2f);
     EXPECT_EQ(ActiveSceneName(), scenes::AssemblingScene) << "Back from fueling";
+}
+
+// The shared panels of StaticRef, as a rewarded-video caller would use them.
+TEST_F(OverlayTest, TheSharedVideoPanelsCloseAndLetTheGameRunAgain) {
+    StartFront();
+    Open(scenes::MainMenu);
+    StaticRef& shared = *StaticRef::instnace;
+    shared.ShowConformationVideo();
+    engine::Time::SetTimeScale(0);
+    ASSERT_TRUE(Tap("WatchVideoSure"));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(IsShown("VideoConformiation"));
+
+    shared.ShowConformationVideo();
+    shared.ShowNoVideo();
+    EXPECT_FALSE(IsShown("VideoConformiation"));
+    ASSERT_TRUE(Tap("NoVideo/ClosedGameObj"));
+    EXPECT_FALSE(IsShown("NoVideo"));
+
+    shared.NativeAd = nullptr;  // a holder the scene did not set
+    StaticRef::HideNativeAd();
+    EXPECT_FALSE(console.Contains("missing reference"));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // scene of its own inside a run of the game.
 
 #include "backends/headless/headless_backend.h"
+#include "engine/camera.h"
 #include "engine/scene_kit.h"
 #include "engine/sprite_catalog.h"
 #include "engine/time.h"
+#include "game/ads/ads_click.h"
 #include "game/ads/ads_defination.h"
 #include "game/ads/banner_promotion.h"
 #include "game/ads/custom_ad_caller.h"
@@ -159,6 +161,37 @@ TEST_F(StoreLinksTest, TheStartUpObjectKeepsTheLinksAndReportsTheSessionASecondI
     EXPECT_TRUE(AdsDefination::instance == first);
     events = ProgressEvents();
     EXPECT_EQ(std::count(events.begin(), events.end(), "User/Game_Start/Session_Start"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// What a tap catcher's target hears.
+class Listener : public engine::Component, public AdsClickReceiver {
+  public:
+    std::vector<std::string> heard;
+    bool ReceiveMessage(const std::string& name) override {
+        heard.push_back(name);
+        return name == "OpenShop";
+    }
+};
+
+TEST_F(StoreLinksTest, AFingerOnTheCatchersColliderSendsItsMessage) {
+    Ref<Listener> listener;
+    OpenTiny([&](engine::Scene& scene) {
+        scene.Spawn("Main Camera").At(0, 0, -10).Tag("MainCamera").Add<engine::Camera>();
+        listener = scene.Spawn("Shop").Add<Listener>();
+        auto catcher = scene.Spawn("ShopSign").At(2, 1).Box({2, 2});
+        auto click = catcher.Add<AdsClick>();
+        click->TragetObject = listener->gameObject();
+        click->SendMessageToTraget = "OpenShop";
+    });
+    player().useTouch = true;
+    ASSERT_TRUE(Tap("ShopSign"));
+    EXPECT_EQ(listener->heard, std::vector<std::string>{"OpenShop"});
+    ASSERT_TRUE(player().Tap(engine::ScriptTarget::World(-5, -3)));  // beside it
+    EXPECT_EQ(listener->heard.size(), 1u);
 }
 
 }  // namespace
