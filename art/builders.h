@@ -18,10 +18,12 @@ void AddScenery(std::vector<Sprite>& out);
 void AddWidgets(std::vector<Sprite>& out);
 void AddFront(std::vector<Sprite>& out);       // art/front/
 void AddEarthFleet(std::vector<Sprite>& out);  // art/fleet/earth/
+void AddBuildFleet(std::vector<Sprite>& out);  // art/fleet/build/
 
 // The rigs of each family of machines, in the gallery's order.
 void AddClassicRigs(std::vector<Rig>& out);
 void AddEarthRigs(std::vector<Rig>& out);
+void AddBuildRigs(std::vector<Rig>& out);
 
 // A smooth curve through `points` (Catmull-Rom), `perSegment` points per span.
 std::vector<Vector2> Smooth(const std::vector<Vector2>& points, int perSegment = 6);

@@ -19,6 +19,7 @@ struct Library {
         detail::AddScenery(sprites);
         detail::AddWidgets(sprites);
         detail::AddFront(sprites);
+        detail::AddBuildFleet(sprites);
         for (const engine::Sprite& s : sprites) names.push_back(s.name());
         for (const engine::Sprite& s : sprites) byName.emplace(s.name(), &s);
     }

@@ -28,6 +28,7 @@ const std::vector<Rig>& AllRigs() {
         std::vector<Rig> out;
         detail::AddClassicRigs(out);
         detail::AddEarthRigs(out);
+        detail::AddBuildRigs(out);
         return out;
     }();
     return rigs;
@@ -71,6 +72,14 @@ Placed Place(const Rig& rig, const Part& part, const Pose* pose) {
     return {parent.pos + Turn(offset, parent.degrees), parent.degrees + (pp ? pp->degrees : 0)};
 }
 
+// A hidden part hides the parts riding on it, as a deactivated object hides its children.
+bool Hidden(const Rig& rig, const Part& part, const Pose* pose, int depth = 0) {
+    if (const PartPose* pp = PoseOf(pose, part.role); pp && pp->hidden) return true;
+    if (part.parent.empty() || depth > 16) return false;
+    const Part* parent = rig.FindPart(part.parent);
+    return parent && parent != &part && Hidden(rig, *parent, pose, depth + 1);
+}
+
 }  // namespace
 
 engine::Sprite Assemble(const Rig& rig, const Pose* pose) {
@@ -83,6 +92,7 @@ engine::Sprite Assemble(const Rig& rig, const Pose* pose) {
         const PartPose* pp = PoseOf(pose, part->role);
         // A part shrunk to nothing draws nothing in the game (its outline shrinks with it).
         if (pp && (pp->scale.x == 0 || pp->scale.y == 0)) continue;
+        if (Hidden(rig, *part, pose)) continue;
         std::string_view spriteName = pp && !pp->sprite.empty() ? pp->sprite : part->sprite;
         Placed at = Place(rig, *part, pose);
         whole.Append(Get(spriteName), at.pos, at.degrees, pp ? pp->scale : engine::Vector2{1, 1});

@@ -17,14 +17,16 @@
 
 namespace art {
 
-// One part moved away from its rest place: turned about its pivot, shifted, stretched, or
-// drawn with another sprite (the second frame of a track, a tipped load...).
+// One part moved away from its rest place: turned about its pivot, shifted, stretched,
+// drawn with another sprite (the second frame of a track, a tipped load...), or hidden (a
+// load already taken off, a piece not yet on the hook).
 struct PartPose {
     std::string_view role;
     float degrees = 0;
     engine::Vector2 shift{};
     engine::Vector2 scale{1, 1};
     std::string_view sprite{};  // empty: the part's own sprite
+    bool hidden = false;
 };
 
 struct Pose {

@@ -1,0 +1,237 @@
+// The level 7 cement mixer: a green truck with a white drum striped in orange.
+
+#include "art/fleet/build/cement_mixer.h"
+
+#include <cmath>
+
+#include "art/fleet/build/common.h"
+
+namespace art {
+namespace detail::build {
+namespace {
+
+using namespace cement_mixer;
+
+constexpr Color kCement = Color::Hex(0x9aa4ae);  // the palette's grey: wet cement
+constexpr float kDrumLength = 2.92f;
+
+// The drum's body: along the axis from the mouth (t = 0) to the nose (t = 1) its radius
+// swells and narrows again, always bulging, so the outline stays convex.
+struct DrumAxis {
+    Vector2 along, across;  // unit vectors
+    float Radius(float t) const {
+        return 0.33f + 0.47f * std::sin(engine::Mathf::PI * std::pow(t, 0.85f));
+    }
+    Vector2 At(float u, float v) const { return kMouth + along * u + across * v; }
+};
+
+DrumAxis Axis() {
+    Vector2 d = kNose - kMouth;
+    float len = std::sqrt(d.x * d.x + d.y * d.y);
+    d = d * (1 / len);
+    return {d, {-d.y, d.x}};
+}
+
+std::vector<Vector2> DrumOutline(const DrumAxis& axis) {
+    constexpr int kSteps = 24;
+    std::vector<Vector2> top, bottom;
+    for (int i = 0; i <= kSteps; ++i) {
+        float t = static_cast<float>(i) / kSteps, u = t * kDrumLength;
+        top.push_back(axis.At(u, axis.Radius(t)));
+        bottom.push_back(axis.At(u, -axis.Radius(t)));
+    }
+    top.insert(top.end(), bottom.rbegin(), bottom.rend());
+    return top;
+}
+
+Sprite DrumSprite(std::string_view name, int frame) {
+    Sprite s{std::string(name)};
+    DrumAxis axis = Axis();
+    std::vector<Vector2> body = DrumOutline(axis);
+    s.RoundedPolygon(body, 0.12f, p::White).Gradient(p::White, p::GreyLight).Outline(kLine);
+    // Spiral fins painted on: slanted bands that move a third of a pitch per frame.
+    constexpr float kPitch = 0.72f, kBand = 0.3f, kSlant = 0.55f;
+    float phase = kPitch * static_cast<float>(frame) / 3.f;
+    for (int k = -2; k < 6; ++k) {
+        float u = phase + kPitch * static_cast<float>(k);
+        std::vector<Vector2> band =
+            ClipToConvex({axis.At(u - kSlant, -1), axis.At(u + kBand - kSlant, -1),
+                          axis.At(u + kBand + kSlant, 1), axis.At(u + kSlant, 1)},
+                         body);
+        if (!band.empty())
+            s.Polygon(band, p::Orange).Gradient(Shade(p::Orange, 0.2f), p::OrangeDark);
+    }
+    // The rolling ring, the shine along the top, and the rim of the mouth.
+    float ringU = 0.62f, ringR = axis.Radius(ringU / kDrumLength);
+    s.Stroke({axis.At(ringU, -ringR + 0.02f), axis.At(ringU, ringR - 0.02f)}, 0.1f, p::GreyDark)
+        .Outline(kLine * 0.6f);
+    std::vector<Vector2> shine;
+    for (float t = 0.2f; t <= 0.8f; t += 0.1f)
+        shine.push_back(axis.At(t * kDrumLength, axis.Radius(t) * 0.72f));
+    s.Stroke(shine, 0.08f, p::Shine);
+    s.Stroke({axis.At(0.02f, -0.36f), axis.At(0.02f, 0.36f)}, 0.14f, p::GreyDark).Outline(kLine);
+    // The nose cap with its hub.
+    s.Circle(axis.At(kDrumLength - 0.02f, 0), 0.16f, p::GreyLight).Outline(kLine * 0.8f);
+    s.Circle(axis.At(kDrumLength - 0.02f, 0), 0.06f, p::GreyDark);
+    // The hinge on the rear stand (the drum's pivot).
+    s.Circle({0, 0}, 0.13f, p::GreyLight).Outline(kLine * 0.8f);
+    s.Circle({0, 0}, 0.05f, p::GreyDark);
+    return s;
+}
+
+Sprite ChassisSprite() {
+    Sprite s("CementMixerChassis");
+    DrumAxis axis = Axis();
+    // The ladder up the back to the hopper, behind everything else.
+    Vector2 foot{-2.62f, 0.3f}, head{-2.45f, 2.05f};
+    for (float side : {-0.14f, 0.14f})
+        s.Stroke({foot + Vector2{side, 0}, head + Vector2{side, 0}}, 0.06f, p::GreyLight)
+            .Outline(kLine * 0.6f);
+    for (float t = 0.15f; t < 1.0f; t += 0.2f) {
+        Vector2 at = foot + (head - foot) * t;
+        s.Stroke({at + Vector2{-0.14f, 0}, at + Vector2{0.14f, 0}}, 0.045f, p::GreyLight)
+            .Outline(kLine * 0.5f);
+    }
+    Chassis(s, -2.75f, 2.55f, 0.24f, {kWheelX[0], kWheelX[1], kWheelX[2]}, kGreenPaint);
+    s.RoundedRect({-0.9f, 0.3f}, {3.7f, 0.16f}, 0.06f, p::GreyDark).Outline(kLine);  // sub-frame
+    // Rear stand carrying the hinge, and the front stand the nose rests on.
+    Vector2 hinge = kDrumHinge;
+    s.RoundedPolygon({{hinge.x - 0.35f, 0.32f},
+                      {hinge.x + 0.35f, 0.32f},
+                      {hinge.x + 0.12f, hinge.y},
+                      {hinge.x - 0.12f, hinge.y}},
+                     0.05f, p::GreyDark)
+        .Outline(kLine);
+    Vector2 rest = kDrumHinge + axis.At(kDrumLength * 0.82f, -axis.Radius(0.82f));
+    s.RoundedPolygon({{rest.x - 0.3f, 0.32f},
+                      {rest.x + 0.3f, 0.32f},
+                      {rest.x + 0.1f, rest.y},
+                      {rest.x - 0.1f, rest.y}},
+                     0.05f, p::GreyDark)
+        .Outline(kLine);
+    s.Circle(rest + Vector2{0, 0.02f}, 0.1f, p::Grey).Outline(kLine * 0.7f);
+    // The chrome fuel tank between the axles, its cap on top.
+    s.RoundedRect({0.58f, -0.1f}, {0.78f, 0.44f}, 0.16f, p::GreyLight)
+        .Gradient(p::White, p::Grey)
+        .Outline(kLine);
+    s.Stroke({{0.3f, -0.3f}, {0.3f, 0.1f}}, 0.04f, p::Grey);
+    s.Stroke({{0.86f, -0.3f}, {0.86f, 0.1f}}, 0.04f, p::Grey);
+    FuelCap(s, FuelInletAt());
+    return s;
+}
+
+Sprite HopperSprite() {
+    Sprite s("CementMixerHopper");
+    s.RoundedPolygon({{-0.14f, -0.26f}, {0.14f, -0.26f}, {0.48f, 0.5f}, {-0.55f, 0.5f}}, 0.06f,
+                     p::Orange)
+        .Gradient(Shade(p::Orange, 0.2f), p::OrangeDark)
+        .Outline(kLine);
+    s.RoundedRect({-0.035f, 0.52f}, {1.14f, 0.14f}, 0.06f, p::OrangeDark).Outline(kLine);  // rim
+    s.Stroke({{-0.25f, 0.3f}, {-0.08f, -0.12f}}, 0.06f, p::Shine);
+    return s;
+}
+
+Sprite CementSprite() {
+    Sprite s("CementMixerCement");
+    Blob heap{{{{-0.28f, 0.06f}, 0.16f}, {{0.0f, 0.12f}, 0.2f}, {{0.26f, 0.06f}, 0.15f}}};
+    heap.Draw(s, kCement, kLine);
+    s.Circle({-0.05f, 0.2f}, 0.06f, p::GreyLight);
+    s.Circle({0.16f, 0.12f}, 0.04f, p::GreyLight);
+    return s;
+}
+
+Sprite ChuteSprite() {
+    Sprite s("CementMixerChute");
+    std::vector<Vector2> path = Smooth({{0, 0}, {-0.35f, -0.2f}, {-0.6f, -0.5f}, kChuteEnd}, 5);
+    s.Stroke(path, 0.24f, p::Grey).Outline(kLine);
+    s.Stroke(path, 0.09f, p::GreyDark);
+    s.Circle({0, 0}, 0.1f, p::GreyLight).Outline(kLine * 0.7f);
+    return s;
+}
+
+Sprite PourSprite() {
+    Sprite s("CementMixerPour");
+    std::vector<Vector2> left, right;
+    for (int i = 0; i <= 12; ++i) {
+        float y = -1.7f * static_cast<float>(i) / 12,
+              wave = 0.03f * std::sin(static_cast<float>(i) * 1.3f);
+        float half = 0.09f + 0.04f * static_cast<float>(i) / 12;
+        left.push_back({wave - half, y});
+        right.push_back({wave + half, y});
+    }
+    left.insert(left.end(), right.rbegin(), right.rend());
+    s.RoundedPolygon(left, 0.05f, kCement).Gradient(p::GreyLight, kCement).Outline(kLine * 0.8f);
+    Blob splash{{{{-0.25f, -1.72f}, 0.13f}, {{0.0f, -1.68f}, 0.17f}, {{0.24f, -1.73f}, 0.12f}}};
+    splash.Draw(s, kCement, kLine * 0.8f);
+    return s;
+}
+
+}  // namespace
+
+void AddCementMixer(std::vector<Sprite>& out) {
+    out.push_back(ChassisSprite());
+    out.push_back(Cabin("CementMixerCabin", kGreenPaint, p::Orange));
+    for (int frame = 0; frame < 3; ++frame) out.push_back(DrumSprite(DrumFrames[frame], frame));
+    out.push_back(HopperSprite());
+    out.push_back(CementSprite());
+    out.push_back(ChuteSprite());
+    out.push_back(PourSprite());
+}
+
+void AddCementMixerRigs(std::vector<Rig>& out) {
+    const std::vector<Part> parts = PartsOf(cement_mixer::Parts);
+    const Anchor crane10{"crane10", "Hopper", {-0.03f, 0.5f}};
+    const Anchor bag{"CementBag", "Hopper", {0.35f, 1.25f}};
+    out.push_back({"CementLoader",
+                   parts,
+                   {{"driving", Hidden({"Pour", "Cement"})},
+                    {"mixing", Hidden({"Pour"}, {{.role = "Drum", .sprite = DrumFrames[1]}})},
+                    {"mixing, turned",
+                     Hidden({"Pour"}, {{.role = "Drum", .degrees = 2, .sprite = DrumFrames[2]}})}},
+                   {crane10, bag}});
+    out.push_back(
+        {"FilledCementLoader",
+         parts,
+         {{"driving", Hidden({"Pour"})},
+          {"pouring",
+           {{.role = "Drum", .degrees = TippedAngle, .sprite = DrumFrames[1]},
+            {.role = "Chute", .degrees = ChutePourAngle},
+            {.role = "Pour", .degrees = PourUpright},
+            {.role = "Cement", .scale = {1, 0.5f}}}},
+          {"poured", Hidden({"Pour", "Cement"},
+                            {{.role = "Drum", .degrees = TippedAngle, .sprite = DrumFrames[2]},
+                             {.role = "Chute", .degrees = ChutePourAngle}})}},
+         {{"ChuteMouth", "Chute", kChuteEnd}, {"Cement", "Cement", {0, 0}}}});
+    Rig prep{"CementMixer",
+             parts,
+             {{"assembled", Hidden({"Pour", "Cement"})},
+              {"parts off", Hidden({"Pour", "Cement", "Drum", "Cabin", "Wheel1", "Wheel2"})}},
+             Spots({{"Drum", {0.4f, 1.35f}},
+                    {"Drum", {1.2f, 1.25f}},
+                    {"Drum", {1.9f, 0.75f}},
+                    {"Drum", {0.9f, 0.6f}},
+                    {"Cabin", {-0.45f, -0.45f}},
+                    {"Cabin", {0.2f, -0.55f}},
+                    {"Cabin", {0.55f, 0.45f}},
+                    {"Chassis", {-2.3f, -0.05f}},
+                    {"Chassis", {-1.25f, -0.1f}},
+                    {"Chassis", {1.25f, 0.0f}},
+                    {"Hopper", {0.0f, 0.2f}}}),
+             {"Drum", "Cabin", "Wheel1", "Wheel2"}};
+    prep.anchors.push_back({"FuelInlet", "Chassis", FuelInletAt()});
+    out.push_back(std::move(prep));
+}
+
+}  // namespace detail::build
+
+BUILD_FLEET_SPRITE(CementMixerChassis)
+BUILD_FLEET_SPRITE(CementMixerCabin)
+BUILD_FLEET_SPRITE(CementMixerDrum0)
+BUILD_FLEET_SPRITE(CementMixerDrum1)
+BUILD_FLEET_SPRITE(CementMixerDrum2)
+BUILD_FLEET_SPRITE(CementMixerHopper)
+BUILD_FLEET_SPRITE(CementMixerCement)
+BUILD_FLEET_SPRITE(CementMixerChute)
+BUILD_FLEET_SPRITE(CementMixerPour)
+
+}  // namespace art
