@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "art/fleet/build/cement_bag.h"
 #include "art/fleet/build/common.h"
+#include "art/fleet/build/fleet.h"
 
 namespace art {
 namespace detail::build {
@@ -12,7 +14,7 @@ namespace {
 
 using namespace cement_mixer;
 
-constexpr Color kCement = Color::Hex(0x9aa4ae);  // the palette's grey: wet cement
+constexpr Color kCement = p::Grey;  // wet cement
 constexpr float kDrumLength = 2.92f;
 
 // The drum's body: along the axis from the mouth (t = 0) to the nose (t = 1) its radius
@@ -181,7 +183,7 @@ void AddCementMixer(std::vector<Sprite>& out) {
 void AddCementMixerRigs(std::vector<Rig>& out) {
     const std::vector<Part> parts = PartsOf(cement_mixer::Parts);
     const Anchor crane10{"crane10", "Hopper", {-0.03f, 0.5f}};
-    const Anchor bag{"CementBag", "Hopper", {0.35f, 1.25f}};
+    const Anchor bag{"CementBag", "Hopper", cement_bag::PlaceOver({-0.03f, 0.95f})};
     out.push_back({"CementLoader",
                    parts,
                    {{"driving", Hidden({"Pour", "Cement"})},

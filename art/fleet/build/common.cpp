@@ -36,7 +36,7 @@ void Chassis(Sprite& s, float rear, float front, float top, const std::vector<fl
 Sprite Cabin(std::string name, Paint paint, Color beacon) {
     Sprite s(std::move(name));
     s.RoundedRect({-0.1f, 1.0f}, {0.5f, 0.15f}, 0.07f, beacon).Outline(kLine * 0.8f);  // beacon
-    s.Circle({-0.2f, 1.02f}, 0.04f, Color::Hex(0xffffff, 0.7f));
+    s.Circle({-0.2f, 1.02f}, 0.04f, p::Shine);
     s.RoundedPolygon({{-0.8f, -0.9f},
                       {0.82f, -0.9f},
                       {0.82f, 0.1f},

@@ -25,16 +25,27 @@ inline constexpr float kLine = p::OutlineWidth;
 inline constexpr float kAxleY = -0.6f;
 inline constexpr float kArchRadius = 0.72f;
 
+// Palette colours mixed towards white or black, or made see-through.
+constexpr Color Lighter(Color c, float t) {
+    return Color::Lerp(c, p::White, t);
+}
+constexpr Color Darker(Color c, float t) {
+    return Color::Lerp(c, Color{0, 0, 0, c.a}, t);
+}
+constexpr Color SeeThrough(Color c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
+
 // A body colour in three shades: highlight, face, shadow.
 struct Paint {
     Color light, main, dark;
 };
 inline constexpr Paint kYellowPaint{p::YellowLight, p::Yellow, p::YellowDark};
 inline constexpr Paint kBluePaint{p::BlueLight, p::Blue, p::BlueDark};
-inline constexpr Paint kRedPaint{Color::Hex(0xf47a7a), p::Red, p::RedDark};
-inline constexpr Paint kOrangePaint{Color::Hex(0xffac66), p::Orange, p::OrangeDark};
-inline constexpr Paint kGreenPaint{Color::Hex(0x7fd88c), p::Green, p::GreenDark};
-inline constexpr Paint kPurplePaint{Color::Hex(0xc0a2f7), p::Purple, Color::Hex(0x7448c4)};
+inline constexpr Paint kRedPaint{Lighter(p::Red, 0.25f), p::Red, p::RedDark};
+inline constexpr Paint kOrangePaint{Lighter(p::Orange, 0.25f), p::Orange, p::OrangeDark};
+inline constexpr Paint kGreenPaint{Lighter(p::Green, 0.25f), p::Green, p::GreenDark};
+inline constexpr Paint kPurplePaint{Lighter(p::Purple, 0.3f), p::Purple, Darker(p::Purple, 0.22f)};
 inline constexpr Paint kGreyPaint{p::GreyLight, p::Grey, p::GreyDark};
 
 // The lower body of a truck: dark frame rail, a coloured skirt from `rear` to `front` whose

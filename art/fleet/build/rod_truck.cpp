@@ -3,6 +3,7 @@
 #include "art/fleet/build/rod_truck.h"
 
 #include "art/fleet/build/common.h"
+#include "art/fleet/build/fleet.h"
 
 namespace art {
 namespace detail::build {
