@@ -97,28 +97,11 @@ Sprite ChassisSprite() {
     Chassis(s, -2.75f, 2.55f, 0.24f, {kWheelX[0], kWheelX[1], kWheelX[2]}, kGreenPaint);
     s.RoundedRect({-0.9f, 0.3f}, {3.7f, 0.16f}, 0.06f, p::GreyDark).Outline(kLine);  // sub-frame
     // Rear stand carrying the hinge, and the front stand the nose rests on.
-    Vector2 hinge = kDrumHinge;
-    s.RoundedPolygon({{hinge.x - 0.35f, 0.32f},
-                      {hinge.x + 0.35f, 0.32f},
-                      {hinge.x + 0.12f, hinge.y},
-                      {hinge.x - 0.12f, hinge.y}},
-                     0.05f, p::GreyDark)
-        .Outline(kLine);
+    Stand(s, kDrumHinge, 0.32f, 0.7f);
     Vector2 rest = kDrumHinge + axis.At(kDrumLength * 0.82f, -axis.Radius(0.82f));
-    s.RoundedPolygon({{rest.x - 0.3f, 0.32f},
-                      {rest.x + 0.3f, 0.32f},
-                      {rest.x + 0.1f, rest.y},
-                      {rest.x - 0.1f, rest.y}},
-                     0.05f, p::GreyDark)
-        .Outline(kLine);
+    Stand(s, rest, 0.32f, 0.6f);
     s.Circle(rest + Vector2{0, 0.02f}, 0.1f, p::Grey).Outline(kLine * 0.7f);
-    // The chrome fuel tank between the axles, its cap on top.
-    s.RoundedRect({0.58f, -0.1f}, {0.78f, 0.44f}, 0.16f, p::GreyLight)
-        .Gradient(p::White, p::Grey)
-        .Outline(kLine);
-    s.Stroke({{0.3f, -0.3f}, {0.3f, 0.1f}}, 0.04f, p::Grey);
-    s.Stroke({{0.86f, -0.3f}, {0.86f, 0.1f}}, 0.04f, p::Grey);
-    FuelCap(s, FuelInletAt());
+    FuelTank(s, FuelInletAt(), 0.78f);  // between the axles
     return s;
 }
 
@@ -204,23 +187,23 @@ void AddCementMixerRigs(std::vector<Rig>& out) {
                             {{.role = "Drum", .degrees = TippedAngle, .sprite = DrumFrames[2]},
                              {.role = "Chute", .degrees = ChutePourAngle}})}},
          {{"ChuteMouth", "Chute", kChuteEnd}, {"Cement", "Cement", {0, 0}}}});
-    Rig prep{"CementMixer",
-             parts,
-             {{"assembled", Hidden({"Pour", "Cement"})},
-              {"parts off", Hidden({"Pour", "Cement", "Drum", "Cabin", "Wheel1", "Wheel2"})}},
-             Spots({{"Drum", {0.4f, 1.35f}},
-                    {"Drum", {1.2f, 1.25f}},
-                    {"Drum", {1.9f, 0.75f}},
-                    {"Drum", {0.9f, 0.6f}},
-                    {"Cabin", {-0.45f, -0.45f}},
-                    {"Cabin", {0.2f, -0.55f}},
-                    {"Cabin", {0.55f, 0.45f}},
-                    {"Chassis", {-2.3f, -0.05f}},
-                    {"Chassis", {-1.25f, -0.1f}},
-                    {"Chassis", {1.25f, 0.0f}},
-                    {"Hopper", {0.0f, 0.2f}}}),
-             {"Drum", "Cabin", "Wheel1", "Wheel2"}};
-    prep.anchors.push_back({"FuelInlet", "Chassis", FuelInletAt()});
+    Rig prep =
+        PrepRig("CementMixer", parts,
+                {{"assembled", Hidden({"Pour", "Cement"})},
+                 {"parts off", Hidden({"Pour", "Cement", "Drum", "Cabin", "Wheel1", "Wheel2"})}},
+                "Chassis", FuelInletAt(),
+                Spots({{"Drum", {0.4f, 1.35f}},
+                       {"Drum", {1.2f, 1.25f}},
+                       {"Drum", {1.9f, 0.75f}},
+                       {"Drum", {0.9f, 0.6f}},
+                       {"Cabin", {-0.45f, -0.45f}},
+                       {"Cabin", {0.2f, -0.55f}},
+                       {"Cabin", {0.55f, 0.45f}},
+                       {"Chassis", {-2.3f, -0.05f}},
+                       {"Chassis", {-1.25f, -0.1f}},
+                       {"Chassis", {1.25f, 0.0f}},
+                       {"Hopper", {0.0f, 0.2f}}}),
+                {"Drum", "Cabin", "Wheel1", "Wheel2"});
     out.push_back(std::move(prep));
 }
 

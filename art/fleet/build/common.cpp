@@ -68,6 +68,47 @@ void FuelCap(Sprite& s, Vector2 at) {
               p::Green);
 }
 
+void FuelTank(Sprite& s, Vector2 cap, float width) {
+    Vector2 centre = cap + Vector2{0, -0.18f};
+    s.RoundedRect(centre, {width, 0.4f}, 0.14f, p::GreyLight)
+        .Gradient(p::White, p::Grey)
+        .Outline(kLine);
+    for (float side : {-1.f, 1.f})
+        s.Stroke({centre + Vector2{side * width * 0.32f, -0.17f},
+                  centre + Vector2{side * width * 0.32f, 0.17f}},
+                 0.035f, p::Grey);
+    FuelCap(s, cap);
+}
+
+void WoodenDeck(Sprite& s, float left, float right, float plank) {
+    s.RoundedRect({(left + right) / 2, 0.33f}, {right - left, 0.2f}, 0.06f, p::Earth)
+        .Gradient(p::EarthLight, p::EarthDark)
+        .Outline(kLine);
+    for (float x = left + plank; x < right - 0.1f; x += plank)
+        s.Stroke({{x, 0.26f}, {x, 0.4f}}, 0.035f, p::EarthDark);
+}
+
+void Stand(Sprite& s, Vector2 top, float foot, float spread) {
+    s.RoundedPolygon({{top.x - spread / 2, foot},
+                      {top.x + spread / 2, foot},
+                      {top.x + spread / 6, top.y},
+                      {top.x - spread / 6, top.y}},
+                     0.05f, p::GreyDark)
+        .Outline(kLine);
+}
+
+Rig PrepRig(std::string_view name, std::vector<Part> parts, std::vector<Pose> poses,
+            std::string_view inletPart, Vector2 inlet, std::vector<Anchor> spots,
+            std::vector<std::string_view> looseParts) {
+    Rig rig{name,
+            std::move(parts),
+            std::move(poses),
+            {{"FuelInlet", inletPart, inlet}},
+            std::move(looseParts)};
+    rig.anchors.insert(rig.anchors.end(), spots.begin(), spots.end());
+    return rig;
+}
+
 void Bolts(Sprite& s, const std::vector<Vector2>& at, float radius, Color color) {
     for (Vector2 c : at) {
         s.Circle(c, radius, color).Outline(kLine * 0.5f);

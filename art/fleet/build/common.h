@@ -61,6 +61,12 @@ Sprite Cabin(std::string name, Paint paint, Color beacon);
 
 // A round fuel cap with a green drop on it, where the fueling scene's nozzle plugs in.
 void FuelCap(Sprite& s, Vector2 at);
+// A chrome fuel tank `width` wide hung under the skirt, its cap at `cap` on its top.
+void FuelTank(Sprite& s, Vector2 cap, float width);
+// A plank deck from `left` to `right` on the frame, its top at y 0.43.
+void WoodenDeck(Sprite& s, float left, float right, float plank);
+// A trapezoid stand from the frame (y `foot`) up to `top`, `spread` wide at its foot.
+void Stand(Sprite& s, Vector2 top, float foot, float spread);
 
 // Round bolt heads along a plate.
 void Bolts(Sprite& s, const std::vector<Vector2>& at, float radius, Color color);
@@ -91,6 +97,12 @@ std::vector<PartPose> HiddenAll(const Array& parts, std::vector<PartPose> also =
     for (const Part& part : parts) also.push_back({.role = part.role, .hidden = true});
     return also;
 }
+
+// The rig of a vehicle of the assembling, fueling and washing scenes: its fuel inlet on
+// `inletPart`, its wash spots Spot0, Spot1... and the parts the child puts back.
+Rig PrepRig(std::string_view name, std::vector<Part> parts, std::vector<Pose> poses,
+            std::string_view inletPart, Vector2 inlet, std::vector<Anchor> spots,
+            std::vector<std::string_view> looseParts);
 
 // Names "Spot0".."Spot11" for the wash spots of the preparation scenes' vehicles.
 inline constexpr std::string_view kSpotNames[] = {"Spot0", "Spot1", "Spot2",  "Spot3",

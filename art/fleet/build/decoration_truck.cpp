@@ -19,10 +19,7 @@ const Color kFlags[] = {p::Red, p::Yellow, p::Blue, p::Green, p::Orange, p::Purp
 Sprite ChassisSprite() {
     Sprite s("DecorationTruckChassis");
     Chassis(s, -2.6f, 2.5f, 0.24f, {kWheelX[0], kWheelX[1]}, kYellowPaint);
-    s.RoundedRect({0.3f, -0.1f}, {0.6f, 0.4f}, 0.14f, p::GreyLight)
-        .Gradient(p::White, p::Grey)
-        .Outline(kLine);  // fuel tank
-    FuelCap(s, kFuelInlet);
+    FuelTank(s, kFuelInlet, 0.6f);
     return s;
 }
 
@@ -119,24 +116,24 @@ void AddDecorationTruck(std::vector<Sprite>& out) {
 }
 
 void AddDecorationTruckRigs(std::vector<Rig>& out) {
-    Rig rig{"DecorationTruck",
-            PartsOf(decoration_truck::Parts),
-            {{"driving", {}},
-             {"balloons swaying",
-              {{.role = "Balloons", .degrees = -8}, {.role = "Box", .scale = {1, 1.05f}}}},
-             {"parts off", Hidden({"Balloons", "Flowers", "Wheel0", "Wheel1"})}},
-            Spots({{"Box", {-1.3f, 1.2f}},
-                   {"Box", {-0.2f, 0.55f}},
-                   {"Box", {0.9f, 1.15f}},
-                   {"Box", {1.3f, 0.45f}},
-                   {"Box", {-1.4f, 0.35f}},
-                   {"Cabin", {-0.4f, -0.45f}},
-                   {"Cabin", {0.3f, -0.55f}},
-                   {"Cabin", {0.5f, 0.45f}},
-                   {"Chassis", {-2.1f, -0.05f}},
-                   {"Chassis", {1.2f, -0.05f}}}),
-            {"Balloons", "Flowers", "Wheel0", "Wheel1"}};
-    rig.anchors.push_back({"FuelInlet", "Chassis", kFuelInlet});
+    Rig rig =
+        PrepRig("DecorationTruck", PartsOf(decoration_truck::Parts),
+                {{"driving", {}},
+                 {"balloons swaying",
+                  {{.role = "Balloons", .degrees = -8}, {.role = "Box", .scale = {1, 1.05f}}}},
+                 {"parts off", Hidden({"Balloons", "Flowers", "Wheel0", "Wheel1"})}},
+                "Chassis", kFuelInlet,
+                Spots({{"Box", {-1.3f, 1.2f}},
+                       {"Box", {-0.2f, 0.55f}},
+                       {"Box", {0.9f, 1.15f}},
+                       {"Box", {1.3f, 0.45f}},
+                       {"Box", {-1.4f, 0.35f}},
+                       {"Cabin", {-0.4f, -0.45f}},
+                       {"Cabin", {0.3f, -0.55f}},
+                       {"Cabin", {0.5f, 0.45f}},
+                       {"Chassis", {-2.1f, -0.05f}},
+                       {"Chassis", {1.2f, -0.05f}}}),
+                {"Balloons", "Flowers", "Wheel0", "Wheel1"});
     out.push_back(std::move(rig));
 }
 

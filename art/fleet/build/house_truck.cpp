@@ -18,11 +18,7 @@ Sprite ChassisSprite() {
     Sprite s("HouseTruckChassis");
     s.RoundedRect({0.93f, 1.05f}, {0.16f, 1.5f}, 0.06f, kPurplePaint.dark).Outline(kLine);
     Chassis(s, -2.75f, 2.55f, 0.24f, {kWheelX[0], kWheelX[1], kWheelX[2]}, kPurplePaint);
-    s.RoundedRect({-0.93f, 0.33f}, {3.75f, 0.2f}, 0.06f, p::Earth)
-        .Gradient(p::EarthLight, p::EarthDark)
-        .Outline(kLine);
-    for (float x = -2.55f; x < 0.8f; x += 0.7f)
-        s.Stroke({{x, 0.26f}, {x, 0.4f}}, 0.035f, p::EarthDark);
+    WoodenDeck(s, -2.8f, 0.95f, 0.7f);
     return s;
 }
 

@@ -23,10 +23,7 @@ Sprite ChassisSprite() {
         s.RoundedRect({x, 0.05f}, {0.34f, 0.36f}, 0.05f, p::GreyDark).Outline(kLine);
         s.RoundedRect({x, -0.05f}, {0.2f, 0.12f}, 0.03f, p::Yellow);
     }
-    s.RoundedRect({-0.05f, -0.08f}, {0.62f, 0.4f}, 0.14f, p::GreyLight)
-        .Gradient(p::White, p::Grey)
-        .Outline(kLine);  // fuel tank
-    FuelCap(s, kFuelInlet);
+    FuelTank(s, kFuelInlet, 0.62f);
     return s;
 }
 
@@ -112,28 +109,28 @@ void AddMobileCrane(std::vector<Sprite>& out) {
 }
 
 void AddMobileCraneRigs(std::vector<Rig>& out) {
-    Rig rig{"MobileCrane",
-            PartsOf(mobile_crane::Parts),
-            {{"driving", {}},
-             {"boom up",
-              {{.role = "Boom", .degrees = BoomRaised}, {.role = "Hook", .degrees = -BoomRaised}}},
-             {"boom out",
-              {{.role = "Boom", .degrees = BoomRaised},
-               {.role = "BoomTip", .shift = {TipOut, 0}},
-               {.role = "Hook", .degrees = -BoomRaised}}},
-             {"parts off", Hidden({"Boom", "Cabin", "Wheel0", "Wheel2"})}},
-            Spots({{"Chassis", {-2.25f, -0.05f}},
-                   {"Chassis", {-1.25f, 0.0f}},
-                   {"Chassis", {0.95f, -0.1f}},
-                   {"Cabin", {-0.4f, -0.45f}},
-                   {"Cabin", {0.25f, -0.6f}},
-                   {"Cabin", {0.5f, 0.45f}},
-                   {"Turret", {-0.4f, 0.3f}},
-                   {"Turret", {0.3f, -0.2f}},
-                   {"Boom", {1.2f, 0.0f}},
-                   {"Boom", {2.7f, 0.0f}}}),
-            {"Boom", "Cabin", "Wheel0", "Wheel2"}};
-    rig.anchors.push_back({"FuelInlet", "Chassis", kFuelInlet});
+    Rig rig = PrepRig(
+        "MobileCrane", PartsOf(mobile_crane::Parts),
+        {{"driving", {}},
+         {"boom up",
+          {{.role = "Boom", .degrees = BoomRaised}, {.role = "Hook", .degrees = -BoomRaised}}},
+         {"boom out",
+          {{.role = "Boom", .degrees = BoomRaised},
+           {.role = "BoomTip", .shift = {TipOut, 0}},
+           {.role = "Hook", .degrees = -BoomRaised}}},
+         {"parts off", Hidden({"Boom", "Cabin", "Wheel0", "Wheel2"})}},
+        "Chassis", kFuelInlet,
+        Spots({{"Chassis", {-2.25f, -0.05f}},
+               {"Chassis", {-1.25f, 0.0f}},
+               {"Chassis", {0.95f, -0.1f}},
+               {"Cabin", {-0.4f, -0.45f}},
+               {"Cabin", {0.25f, -0.6f}},
+               {"Cabin", {0.5f, 0.45f}},
+               {"Turret", {-0.4f, 0.3f}},
+               {"Turret", {0.3f, -0.2f}},
+               {"Boom", {1.2f, 0.0f}},
+               {"Boom", {2.7f, 0.0f}}}),
+        {"Boom", "Cabin", "Wheel0", "Wheel2"});
     rig.anchors.push_back({"HookGrip", "Hook", kGrip});
     out.push_back(std::move(rig));
 }

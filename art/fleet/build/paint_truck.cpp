@@ -14,10 +14,7 @@ using namespace paint_truck;
 Sprite ChassisSprite() {
     Sprite s("PaintTruckChassis");
     Chassis(s, -2.6f, 2.5f, 0.24f, {kWheelX[0], kWheelX[1]}, kBluePaint);
-    s.RoundedRect({0.3f, -0.1f}, {0.6f, 0.4f}, 0.14f, p::GreyLight)
-        .Gradient(p::White, p::Grey)
-        .Outline(kLine);  // fuel tank
-    FuelCap(s, kFuelInlet);
+    FuelTank(s, kFuelInlet, 0.6f);
     return s;
 }
 
@@ -87,26 +84,25 @@ void AddPaintTruck(std::vector<Sprite>& out) {
 }
 
 void AddPaintTruckRigs(std::vector<Rig>& out) {
-    Rig rig{"PaintTruck",
-            PartsOf(paint_truck::Parts),
-            {{"driving", {}},
-             {"bumping along",
-              {{.role = "Box", .scale = {1, 1.05f}},
-               {.role = "Bucket", .degrees = 4},
-               {.role = "Cabin", .shift = {0, 0.1f}}}},
-             {"parts off", Hidden({"Ladder", "Box", "Wheel0", "Wheel1"})}},
-            Spots({{"Box", {-1.3f, 1.5f}},
-                   {"Box", {-0.6f, 0.55f}},
-                   {"Box", {0.35f, 1.45f}},
-                   {"Box", {1.35f, 0.6f}},
-                   {"Box", {-1.45f, 0.45f}},
-                   {"Cabin", {-0.4f, -0.45f}},
-                   {"Cabin", {0.3f, -0.55f}},
-                   {"Cabin", {0.5f, 0.45f}},
-                   {"Chassis", {-2.1f, -0.05f}},
-                   {"Chassis", {1.2f, -0.05f}}}),
-            {"Ladder", "Box", "Wheel0", "Wheel1"}};
-    rig.anchors.push_back({"FuelInlet", "Chassis", kFuelInlet});
+    Rig rig = PrepRig("PaintTruck", PartsOf(paint_truck::Parts),
+                      {{"driving", {}},
+                       {"bumping along",
+                        {{.role = "Box", .scale = {1, 1.05f}},
+                         {.role = "Bucket", .degrees = 4},
+                         {.role = "Cabin", .shift = {0, 0.1f}}}},
+                       {"parts off", Hidden({"Ladder", "Box", "Wheel0", "Wheel1"})}},
+                      "Chassis", kFuelInlet,
+                      Spots({{"Box", {-1.3f, 1.5f}},
+                             {"Box", {-0.6f, 0.55f}},
+                             {"Box", {0.35f, 1.45f}},
+                             {"Box", {1.35f, 0.6f}},
+                             {"Box", {-1.45f, 0.45f}},
+                             {"Cabin", {-0.4f, -0.45f}},
+                             {"Cabin", {0.3f, -0.55f}},
+                             {"Cabin", {0.5f, 0.45f}},
+                             {"Chassis", {-2.1f, -0.05f}},
+                             {"Chassis", {1.2f, -0.05f}}}),
+                      {"Ladder", "Box", "Wheel0", "Wheel1"});
     out.push_back(std::move(rig));
 }
 

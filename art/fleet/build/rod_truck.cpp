@@ -21,11 +21,7 @@ Sprite ChassisSprite() {
         s.RoundedRect({0.86f, y}, {0.22f, 0.07f}, 0.03f, p::YellowDark);
     Chassis(s, -2.75f, 2.55f, 0.24f, {kWheelX[0], kWheelX[1], kWheelX[2]}, kBluePaint);
     // Wooden deck on the frame.
-    s.RoundedRect({-0.93f, 0.33f}, {3.75f, 0.2f}, 0.06f, p::Earth)
-        .Gradient(p::EarthLight, p::EarthDark)
-        .Outline(kLine);
-    for (float x = -2.55f; x < 0.8f; x += 0.55f)
-        s.Stroke({{x, 0.26f}, {x, 0.4f}}, 0.035f, p::EarthDark);
+    WoodenDeck(s, -2.8f, 0.95f, 0.55f);
     return s;
 }
 
@@ -44,14 +40,14 @@ Sprite StakesSprite() {
 Sprite RodSprite() {
     Sprite s("RodTruckRod");
     const float half = kRodLength / 2;
-    s.RoundedRect({0, 0}, {kRodLength, 0.11f}, 0.055f, p::Grey)
-        .Gradient(p::GreyLight, p::GreyDark)
-        .Outline(kLine * 0.6f);
+    s.RoundedRect({0, 0}, {kRodLength, 0.12f}, 0.06f, p::Grey)
+        .Gradient(p::White, p::GreyDark)
+        .Outline(kLine * 0.7f);
     // The ribs that make it a reinforcing bar.
     for (float x = -half + 0.18f; x < half - 0.1f; x += 0.2f)
-        s.Stroke({{x - 0.03f, -0.035f}, {x + 0.03f, 0.035f}}, 0.025f, p::GreyDark);
-    s.RoundedRect({-half + 0.05f, 0}, {0.08f, 0.09f}, 0.03f, p::Orange);  // painted ends
-    s.RoundedRect({half - 0.05f, 0}, {0.08f, 0.09f}, 0.03f, p::Orange);
+        s.Stroke({{x - 0.03f, -0.04f}, {x + 0.03f, 0.04f}}, 0.028f, p::GreyDark);
+    s.RoundedRect({-half + 0.06f, 0}, {0.1f, 0.1f}, 0.04f, p::Orange);  // painted ends
+    s.RoundedRect({half - 0.06f, 0}, {0.1f, 0.1f}, 0.04f, p::Orange);
     return s;
 }
 

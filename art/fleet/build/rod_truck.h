@@ -22,7 +22,7 @@ const engine::Sprite& RodTruckRod();  // one ribbed iron rod lying along +x, piv
 namespace rod_truck {
 
 inline constexpr float kRodLength = 3.3f;
-inline constexpr float kRodPitch = 0.105f;  // one rod above the next in the pile
+inline constexpr float kRodPitch = 0.125f;  // one rod above the next in the pile
 inline constexpr float kDeckTop = 0.42f;    // the pile rests here
 inline constexpr float kPileX = -0.92f;     // middle of the pile along the deck
 inline constexpr float kWheelX[] = {-2.0f, -0.55f, 1.75f};

@@ -11,7 +11,7 @@
 // (its local rotation = -(Gaurd1 + Gaurd2)), so the cable always hangs plumb; the poses here
 // do the same.
 //
-// Height: 9.9 units from the ground line (y -1.2) to the top of the mast's apex, the jib
+// Height: 10 units from the ground line (y -1.2) to the warning light on the apex, the jib
 // reaching 14.2 units to the left at rest. The layout below is one that the hook reaches
 // everywhere it must: the truck's top piece at rest, and the foundation and three storeys of
 // the building standing to the left of the mast.
