@@ -11,8 +11,11 @@
 #include "art/art.h"
 #include "art/fleet/build/cement_bag.h"
 #include "art/fleet/build/cement_mixer.h"
+#include "art/fleet/build/decoration_truck.h"
 #include "art/fleet/build/material_truck.h"
+#include "art/fleet/build/mobile_crane.h"
 #include "art/fleet/build/paint_brush.h"
+#include "art/fleet/build/paint_truck.h"
 #include "art/fleet/build/rod_truck.h"
 #include "art/fleet/build/tower_crane.h"
 #include "art/fleet/build/toy_truck.h"
@@ -157,15 +160,20 @@ TEST(FleetBuildRigs, BrushIsHeldByItsHandleAndPaintsWithItsBristles) {
 }
 
 // The vehicles of the assembling, fueling and washing scenes (level index 6 to 9): a fuel
-// inlet on the part the nozzle rides with, 8 to 12 wash spots named in order and each on its
-// part's drawing, and 2 to 5 loose parts the child puts back.
+// inlet on the part the plugged-in nozzle rides with (the first of the driving animation's
+// moving parts), 8 to 12 wash spots named in order and each on its part's drawing, and 2 to
+// 5 loose parts the child puts back.
 TEST(FleetBuildRigs, PreparationVehiclesCarryInletSpotsAndLooseParts) {
-    for (std::string_view name : {"CementMixer", "MobileCrane", "PaintTruck", "DecorationTruck"}) {
-        SCOPED_TRACE(std::string(name));
+    for (const auto& [name, nozzleRidesOn] :
+         {std::pair{"CementMixer", cement_mixer::MovingParts[0]},
+          std::pair{"MobileCrane", mobile_crane::MovingParts[0]},
+          std::pair{"PaintTruck", paint_truck::MovingParts[0]},
+          std::pair{"DecorationTruck", decoration_truck::MovingParts[0]}}) {
+        SCOPED_TRACE(name);
         const Rig& rig = RigNamed(name);
         const Anchor* inlet = rig.FindAnchor("FuelInlet");
         ASSERT_NE(inlet, nullptr);
-        EXPECT_EQ(inlet->part, "Chassis");
+        EXPECT_EQ(inlet->part, nozzleRidesOn);
         EXPECT_TRUE(Get(rig.FindPart(inlet->part)->sprite).bounds().Contains(inlet->at));
         int spots = 0;
         while (const Anchor* spot = rig.FindAnchor("Spot" + std::to_string(spots))) {

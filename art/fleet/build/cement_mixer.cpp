@@ -128,8 +128,10 @@ Sprite CementSprite() {
 Sprite ChuteSprite() {
     Sprite s("CementMixerChute");
     std::vector<Vector2> path = Smooth({{0, 0}, {-0.35f, -0.2f}, {-0.6f, -0.5f}, kChuteEnd}, 5);
-    s.Stroke(path, 0.24f, p::Grey).Outline(kLine);
-    s.Stroke(path, 0.09f, p::GreyDark);
+    s.Stroke(path, 0.3f, p::Orange).Outline(kLine);  // an open trough
+    s.Stroke(path, 0.12f, p::OrangeDark);
+    s.Stroke({path[1], path[3]}, 0.04f, Shade(p::Orange, 0.35f));
+    s.Circle(kChuteEnd, 0.08f, p::OrangeDark).Outline(kLine * 0.6f);  // its lip
     s.Circle({0, 0}, 0.1f, p::GreyLight).Outline(kLine * 0.7f);
     return s;
 }
