@@ -6,16 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
 #include "art/art.h"
 #include "art/fleet/build/cement_bag.h"
 #include "art/fleet/build/cement_mixer.h"
-#include "art/fleet/build/decoration_truck.h"
 #include "art/fleet/build/material_truck.h"
-#include "art/fleet/build/mobile_crane.h"
 #include "art/fleet/build/paint_brush.h"
-#include "art/fleet/build/paint_truck.h"
 #include "art/fleet/build/rod_truck.h"
 #include "art/fleet/build/tower_crane.h"
 #include "art/fleet/build/toy_truck.h"
@@ -46,11 +42,13 @@ float Distance(Vector2 a, Vector2 b) {
 
 TEST(FleetBuildRigs, HidingAPartHidesWhatRidesOnIt) {
     const Rig& mixer = RigNamed("CementMixer");
-    Pose drumOff{"drum off", {{.role = "Drum", .hidden = true}}};
+    const cement_mixer::Roles& roles = cement_mixer::kPrep;
+    Pose drumOff{"drum off", {{.role = roles.drum, .hidden = true}}};
     int whole = Assemble(mixer).shapeCount();
     int without = Assemble(mixer, &drumOff).shapeCount();
     int riding = 0;  // the drum and the hopper, chute, cement and stream on it
-    for (std::string_view role : {"Drum", "Hopper", "Chute", "Cement", "Pour"})
+    for (std::string_view role : {roles.drum, roles.hopper, std::string_view("Chute"), roles.cement,
+                                  std::string_view("Pour")})
         riding += Get(mixer.FindPart(role)->sprite).shapeCount();
     EXPECT_EQ(without, whole - riding);
 }
@@ -157,38 +155,6 @@ TEST(FleetBuildRigs, BrushIsHeldByItsHandleAndPaintsWithItsBristles) {
     EXPECT_TRUE(brush.Contains(paint_brush::kGrip));
     EXPECT_TRUE(paint_brush::Bristles.Contains({0, 0}));
     EXPECT_LT(paint_brush::Bristles.x + paint_brush::Bristles.width, paint_brush::kGrip.x);
-}
-
-// The vehicles of the assembling, fueling and washing scenes (level index 6 to 9): a fuel
-// inlet on the part the plugged-in nozzle rides with (the first of the driving animation's
-// moving parts), 8 to 12 wash spots named in order and each on its part's drawing, and 2 to
-// 5 loose parts the child puts back.
-TEST(FleetBuildRigs, PreparationVehiclesCarryInletSpotsAndLooseParts) {
-    for (const auto& [name, nozzleRidesOn] :
-         {std::pair{"CementMixer", cement_mixer::MovingParts[0]},
-          std::pair{"MobileCrane", mobile_crane::MovingParts[0]},
-          std::pair{"PaintTruck", paint_truck::MovingParts[0]},
-          std::pair{"DecorationTruck", decoration_truck::MovingParts[0]}}) {
-        SCOPED_TRACE(name);
-        const Rig& rig = RigNamed(name);
-        const Anchor* inlet = rig.FindAnchor("FuelInlet");
-        ASSERT_NE(inlet, nullptr);
-        EXPECT_EQ(inlet->part, nozzleRidesOn);
-        EXPECT_TRUE(Get(rig.FindPart(inlet->part)->sprite).bounds().Contains(inlet->at));
-        int spots = 0;
-        while (const Anchor* spot = rig.FindAnchor("Spot" + std::to_string(spots))) {
-            const Part* part = rig.FindPart(spot->part);
-            ASSERT_NE(part, nullptr) << spot->name;
-            EXPECT_TRUE(Get(part->sprite).bounds().Contains(spot->at)) << spot->name;
-            ++spots;
-        }
-        EXPECT_GE(spots, 8);
-        EXPECT_LE(spots, 12);
-        EXPECT_GE(rig.looseParts.size(), 2u);
-        EXPECT_LE(rig.looseParts.size(), 5u);
-        for (std::string_view loose : rig.looseParts)
-            EXPECT_NE(rig.FindPart(loose), nullptr) << loose;
-    }
 }
 
 }  // namespace

@@ -74,10 +74,11 @@ TEST(ArtRigs, PartsPosesAnchorsAndLoosePartsNameRealThings) {
     }
 }
 
-// The ten vehicles of the assembling, fueling and washing scenes that this fleet draws.
+// The ten vehicles of the assembling, fueling and washing scenes.
 TEST(ArtRigs, PrepSceneVehiclesHaveLoosePartsAFuelInletAndWashSpots) {
     for (std::string_view name :
-         {"DrillCrane", "ClawCrane", "Mower", "StonesLifter", "LoaderTruck", "LevelerCrane"}) {
+         {"DrillCrane", "ClawCrane", "Mower", "StonesLifter", "LoaderTruck", "LevelerCrane",
+          "CementMixer", "MobileCrane", "PaintTruck", "DecorationTruck"}) {
         SCOPED_TRACE(std::string(name));
         const Rig* rig = FindRig(name);
         ASSERT_NE(rig, nullptr);

@@ -16,6 +16,9 @@ using namespace cement_mixer;
 
 constexpr Color kCement = p::Grey;  // wet cement
 constexpr float kDrumLength = 2.92f;
+// The stream falls this far from the chute's lip: with the drum tipped and the chute swung
+// down, its splash lands on the ground line.
+constexpr float kPourDrop = 1.47f;
 
 // The drum's body: along the axis from the mouth (t = 0) to the nose (t = 1) its radius
 // swells and narrows again, always bulging, so the outline stays convex.
@@ -140,7 +143,7 @@ Sprite PourSprite() {
     Sprite s("CementMixerPour");
     std::vector<Vector2> left, right;
     for (int i = 0; i <= 12; ++i) {
-        float y = -1.7f * static_cast<float>(i) / 12,
+        float y = -kPourDrop * static_cast<float>(i) / 12,
               wave = 0.03f * std::sin(static_cast<float>(i) * 1.3f);
         float half = 0.09f + 0.04f * static_cast<float>(i) / 12;
         left.push_back({wave - half, y});
@@ -148,7 +151,9 @@ Sprite PourSprite() {
     }
     left.insert(left.end(), right.rbegin(), right.rend());
     s.RoundedPolygon(left, 0.05f, kCement).Gradient(p::GreyLight, kCement).Outline(kLine * 0.8f);
-    Blob splash{{{{-0.25f, -1.72f}, 0.13f}, {{0.0f, -1.68f}, 0.17f}, {{0.24f, -1.73f}, 0.12f}}};
+    Blob splash{{{{-0.25f, -kPourDrop - 0.02f}, 0.13f},
+                 {{0.0f, -kPourDrop + 0.02f}, 0.17f},
+                 {{0.24f, -kPourDrop - 0.03f}, 0.12f}}};
     splash.Draw(s, kCement, kLine * 0.8f);
     return s;
 }
@@ -166,47 +171,47 @@ void AddCementMixer(std::vector<Sprite>& out) {
 }
 
 void AddCementMixerRigs(std::vector<Rig>& out) {
-    const std::vector<Part> parts = PartsOf(cement_mixer::Parts);
-    const Anchor crane10{"crane10", "Hopper", {-0.03f, 0.5f}};
-    const Anchor bag{"CementBag", "Hopper", cement_bag::PlaceOver({-0.03f, 0.95f})};
+    const Roles& m = kMixer;
     out.push_back({"CementLoader",
-                   parts,
-                   {{"driving", Hidden({"Pour", "Cement"})},
-                    {"mixing", Hidden({"Pour"}, {{.role = "Drum", .sprite = DrumFrames[1]}})},
+                   PartsOf(Parts(m)),
+                   {{"driving", Hidden({"Pour", m.cement})},
+                    {"mixing", Hidden({"Pour"}, {{.role = m.drum, .sprite = DrumFrames[1]}})},
                     {"mixing, turned",
-                     Hidden({"Pour"}, {{.role = "Drum", .degrees = 2, .sprite = DrumFrames[2]}})}},
-                   {crane10, bag}});
+                     Hidden({"Pour"}, {{.role = m.drum, .degrees = 2, .sprite = DrumFrames[2]}})}},
+                   {{"crane10", m.hopper, {-0.03f, 0.5f}},
+                    {"CementBag", m.hopper, cement_bag::PlaceOver({-0.03f, 0.95f})}}});
+    const Roles& f = kFilled;
     out.push_back(
         {"FilledCementLoader",
-         parts,
+         PartsOf(Parts(f)),
          {{"driving", Hidden({"Pour"})},
           {"pouring",
-           {{.role = "Drum", .degrees = TippedAngle, .sprite = DrumFrames[1]},
+           {{.role = f.drum, .degrees = TippedAngle, .sprite = DrumFrames[1]},
             {.role = "Chute", .degrees = ChutePourAngle},
             {.role = "Pour", .degrees = PourUpright},
-            {.role = "Cement", .scale = {1, 0.5f}}}},
-          {"poured", Hidden({"Pour", "Cement"},
-                            {{.role = "Drum", .degrees = TippedAngle, .sprite = DrumFrames[2]},
+            {.role = f.cement, .scale = {1, 0.5f}}}},
+          {"poured", Hidden({"Pour", f.cement},
+                            {{.role = f.drum, .degrees = TippedAngle, .sprite = DrumFrames[2]},
                              {.role = "Chute", .degrees = ChutePourAngle}})}},
-         {{"ChuteMouth", "Chute", kChuteEnd}, {"Cement", "Cement", {0, 0}}}});
-    Rig prep =
-        PrepRig("CementMixer", parts,
-                {{"assembled", Hidden({"Pour", "Cement"})},
-                 {"parts off", Hidden({"Pour", "Cement", "Drum", "Cabin", "Wheel1", "Wheel2"})}},
-                "Chassis", FuelInletAt(),
-                Spots({{"Drum", {0.4f, 1.35f}},
-                       {"Drum", {1.2f, 1.25f}},
-                       {"Drum", {1.9f, 0.75f}},
-                       {"Drum", {0.9f, 0.6f}},
-                       {"Cabin", {-0.45f, -0.45f}},
-                       {"Cabin", {0.2f, -0.55f}},
-                       {"Cabin", {0.55f, 0.45f}},
-                       {"Chassis", {-2.3f, -0.05f}},
-                       {"Chassis", {-1.25f, -0.1f}},
-                       {"Chassis", {1.25f, 0.0f}},
-                       {"Hopper", {0.0f, 0.2f}}}),
-                {"Drum", "Cabin", "Wheel1", "Wheel2"});
-    out.push_back(std::move(prep));
+         {{"ChuteMouth", "Chute", kChuteEnd}}});
+    const Roles& r = kPrep;
+    out.push_back(PrepRig(
+        "CementMixer", PartsOf(Parts(r)),
+        {{"assembled", Hidden({"Pour", r.cement})},
+         {"parts off", Hidden({"Pour", r.cement, r.drum, "MovingParts1", "Wheels1", "Wheels2"})}},
+        "MovingParts0", FuelInletAt(),
+        Spots({{r.drum, {0.4f, 1.35f}},
+               {r.drum, {1.2f, 1.25f}},
+               {r.drum, {1.9f, 0.75f}},
+               {r.drum, {0.9f, 0.6f}},
+               {"MovingParts1", {-0.45f, -0.45f}},
+               {"MovingParts1", {0.2f, -0.55f}},
+               {"MovingParts1", {0.55f, 0.45f}},
+               {"MovingParts0", {-2.3f, -0.05f}},
+               {"MovingParts0", {-1.25f, -0.1f}},
+               {"MovingParts0", {1.25f, 0.0f}},
+               {r.hopper, {0.0f, 0.2f}}}),
+        {r.drum, "MovingParts1", "Wheels1", "Wheels2"}));
 }
 
 }  // namespace detail::build

@@ -1,13 +1,14 @@
 #pragma once
 // The cement mixer truck of level 7, in three rigs built from one set of parts:
-// - "CementLoader": the mixer of the mixing segment. Its hopper is the drop area (a trigger
-//   named "crane10") where the stones lifter tips its bucket and the cement bag is dropped;
-//   the drum turns by showing its frames CementMixerDrum0, 1, 2 in turn.
+// - "CementLoader": the mixer of the mixing segment. Its hopper is the drop area (the part
+//   "crane10", a trigger of Crane10Size) where the stones lifter tips its bucket and the
+//   cement bag is dropped; the drum turns by showing its frames CementMixerDrum0, 1, 2 in turn.
 // - "FilledCementLoader": the full mixer of the pouring segment, a dig-filling truck: its
-//   `Container` is the Drum, which tips up to 16 degrees about its rear hinge so the mouth
-//   points down and the cement runs out over the chute; its `TruckStone` is the Cement heap in
-//   the hopper, which shrinks to y scale 0 (its pivot is its bottom).
+//   `Container` is the drum, which tips up to 16 degrees about its rear hinge so the mouth
+//   points down and the cement runs out over the chute; its `TruckStone` is the cement heaped
+//   in the hopper, which shrinks to y scale 0 (its pivot is its bottom).
 // - "CementMixer": the same truck in the assembling, fueling and washing scenes.
+// Scenes hide the Pour (and, on the empty mixer, the Cement) until they are needed.
 
 #include <array>
 #include <string_view>
@@ -36,27 +37,36 @@ inline constexpr engine::Vector2 kDrumHinge{-1.75f, 0.62f};  // on the rear stan
 inline constexpr engine::Vector2 kMouth{-0.55f, 1.13f};
 inline constexpr engine::Vector2 kNose{2.3f, 0.48f};
 inline constexpr engine::Vector2 kChuteEnd{-0.72f, -0.8f};  // in Chute units
-// The fuel cap on the tank between the axles, in Chassis units.
+// The fuel cap on the tank between the axles, in chassis (MovingParts0) units.
 constexpr engine::Vector2 FuelInletAt() {
     return {0.58f, 0.12f};
 }
 inline constexpr std::array<std::string_view, 3> DrumFrames{"CementMixerDrum0", "CementMixerDrum1",
                                                             "CementMixerDrum2"};
 
-inline constexpr Part Chassis{"Chassis", "CementMixerChassis", "", {0, 0}, 0};
-inline constexpr Part Chute{
-    "Chute", "CementMixerChute", "Drum", {kMouth.x - 0.2f, kMouth.y - 0.4f}, 1};
-inline constexpr Part Pour{"Pour", "CementMixerPour", "Chute", kChuteEnd, 0};
-inline constexpr Part Drum{"Drum", "CementMixerDrum0", "Chassis", kDrumHinge, 2};
-inline constexpr Part Cement{"Cement", "CementMixerCement", "Hopper", {-0.03f, 0.5f}, 3};
-inline constexpr Part Hopper{
-    "Hopper", "CementMixerHopper", "Drum", {kMouth.x - 0.08f, kMouth.y + 0.22f}, 4};
-inline constexpr Part Cabin{"Cabin", "CementMixerCabin", "", {1.75f, 1.0f}, 10};
-inline constexpr Part Wheel0{"Wheel0", "Wheel", "", {kWheelX[0], -0.6f}, 11};
-inline constexpr Part Wheel1{"Wheel1", "Wheel", "", {kWheelX[1], -0.6f}, 11};
-inline constexpr Part Wheel2{"Wheel2", "Wheel", "", {kWheelX[2], -0.6f}, 11};
-inline constexpr std::array<Part, 10> Parts{Chassis, Chute, Pour,   Drum,   Cement,
-                                            Hopper,  Cabin, Wheel0, Wheel1, Wheel2};
+// The roles of the parts that each rig names after the field that holds them.
+struct Roles {
+    std::string_view drum, hopper, cement;
+};
+// The mixer: its drum nods as a rotation part, its hopper is the drop area "crane10".
+inline constexpr Roles kMixer{"RotationParts0", "crane10", "Cement"};
+// The dig-filling truck: the drum is its tipping Container, the cement its TruckStone.
+inline constexpr Roles kFilled{"Container", "Hopper", "TruckStone"};
+// The truck in the preparation scenes.
+inline constexpr Roles kPrep{"RotationParts0", "Hopper", "Cement"};
+
+constexpr std::array<Part, 10> Parts(Roles r) {
+    return {{{"MovingParts0", "CementMixerChassis", "", {0, 0}, 0},
+             {"Chute", "CementMixerChute", r.drum, {kMouth.x - 0.2f, kMouth.y - 0.4f}, 1},
+             {"Pour", "CementMixerPour", "Chute", kChuteEnd, 0},
+             {r.drum, "CementMixerDrum0", "MovingParts0", kDrumHinge, 2},
+             {r.cement, "CementMixerCement", r.hopper, {-0.03f, 0.5f}, 3},
+             {r.hopper, "CementMixerHopper", r.drum, {kMouth.x - 0.08f, kMouth.y + 0.22f}, 4},
+             {"MovingParts1", "CementMixerCabin", "", {1.75f, 1.0f}, 10},
+             {"Wheels0", "Wheel", "", {kWheelX[0], -0.6f}, 11},
+             {"Wheels1", "Wheel", "", {kWheelX[1], -0.6f}, 11},
+             {"Wheels2", "Wheel", "", {kWheelX[2], -0.6f}, 11}}};
+}
 
 // The drum angle at which the dig-filling truck pours.
 inline constexpr float TippedAngle = 16.f;
@@ -67,15 +77,6 @@ inline constexpr float PourUpright = -(TippedAngle + ChutePourAngle);
 
 // The hopper's drop area ("crane10"), centred on the anchor of that name, in Hopper units.
 inline constexpr engine::Vector2 Crane10Size{1.4f, 1.2f};
-
-// What the driving animation (FourWheeler) moves. The drum, hopper and chute ride on the
-// chassis; the fuel inlet is on the chassis too, so a plugged-in nozzle bobs with it. The
-// mixer of the mixing segment also nods its drum; the full mixer must not (its drum is the
-// tipping container).
-inline constexpr std::array<std::string_view, 3> Wheels{"Wheel0", "Wheel1", "Wheel2"};
-inline constexpr std::array<std::string_view, 2> MovingParts{"Chassis", "Cabin"};
-inline constexpr std::array<std::string_view, 0> ScalingParts{};
-inline constexpr std::array<std::string_view, 1> MixerRotationParts{"Drum"};
 
 }  // namespace cement_mixer
 }  // namespace art

@@ -3,6 +3,13 @@
 // cranes, the material, house, paint and decoration trucks, the loading bar's toy truck):
 // chassis with wheel arches, cab-over cabins with a driver, fuel caps, and the small helpers
 // their rigs are written with. Not for game code.
+//
+// Their parts are named after the component field that holds them, array elements as
+// <Field><index> (Wheels0, MovingParts0, ScalingParts0, RotationParts0, Rods0, Item0,
+// TruckItems0...) and single fields by the field's name (Container, TruckStone, Gaurd1, Top,
+// HandPump...); parts no field holds are named after what they are (Hook, Chute, Ladder).
+// On every truck MovingParts0 is the chassis, which carries the fuel inlet and the body, and
+// MovingParts1 the cabin.
 
 #include <initializer_list>
 #include <string>

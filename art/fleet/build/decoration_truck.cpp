@@ -116,24 +116,24 @@ void AddDecorationTruck(std::vector<Sprite>& out) {
 }
 
 void AddDecorationTruckRigs(std::vector<Rig>& out) {
-    Rig rig =
-        PrepRig("DecorationTruck", PartsOf(decoration_truck::Parts),
-                {{"driving", {}},
-                 {"balloons swaying",
-                  {{.role = "Balloons", .degrees = -8}, {.role = "Box", .scale = {1, 1.05f}}}},
-                 {"parts off", Hidden({"Balloons", "Flowers", "Wheel0", "Wheel1"})}},
-                "Chassis", kFuelInlet,
-                Spots({{"Box", {-1.3f, 1.2f}},
-                       {"Box", {-0.2f, 0.55f}},
-                       {"Box", {0.9f, 1.15f}},
-                       {"Box", {1.3f, 0.45f}},
-                       {"Box", {-1.4f, 0.35f}},
-                       {"Cabin", {-0.4f, -0.45f}},
-                       {"Cabin", {0.3f, -0.55f}},
-                       {"Cabin", {0.5f, 0.45f}},
-                       {"Chassis", {-2.1f, -0.05f}},
-                       {"Chassis", {1.2f, -0.05f}}}),
-                {"Balloons", "Flowers", "Wheel0", "Wheel1"});
+    Rig rig = PrepRig("DecorationTruck", PartsOf(decoration_truck::Parts),
+                      {{"driving", {}},
+                       {"balloons swaying",
+                        {{.role = "RotationParts0", .degrees = -8},
+                         {.role = "ScalingParts0", .scale = {1, 1.05f}}}},
+                       {"parts off", Hidden({"RotationParts0", "Flowers", "Wheels0", "Wheels1"})}},
+                      "MovingParts0", kFuelInlet,
+                      Spots({{"ScalingParts0", {-1.3f, 1.2f}},
+                             {"ScalingParts0", {-0.2f, 0.55f}},
+                             {"ScalingParts0", {0.9f, 1.15f}},
+                             {"ScalingParts0", {1.3f, 0.45f}},
+                             {"ScalingParts0", {-1.4f, 0.35f}},
+                             {"MovingParts1", {-0.4f, -0.45f}},
+                             {"MovingParts1", {0.3f, -0.55f}},
+                             {"MovingParts1", {0.5f, 0.45f}},
+                             {"MovingParts0", {-2.1f, -0.05f}},
+                             {"MovingParts0", {1.2f, -0.05f}}}),
+                      {"RotationParts0", "Flowers", "Wheels0", "Wheels1"});
     out.push_back(std::move(rig));
 }
 

@@ -90,10 +90,10 @@ void AddHandPumpRigs(std::vector<Rig>& out) {
     out.push_back({"HandPump",
                    PartsOf(hand_pump::Parts),
                    {{"handle up", Hidden({"Water"})},
-                    {"handle down", {{.role = "Handle", .degrees = PressedAngle}}}},
+                    {"handle down", {{.role = "HandPump", .degrees = PressedAngle}}}},
                    {{"Spout", "Body", kSpout},
-                    {"Grip", "Handle", kGrip},
-                    {"HandleBox", "Handle", HandleBox.center()}}});
+                    {"Grip", "HandPump", kGrip},
+                    {"HandleBox", "HandPump", HandleBox.center()}}});
 }
 
 }  // namespace detail::build

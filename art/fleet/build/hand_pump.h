@@ -1,7 +1,8 @@
 #pragma once
-// The water hand pump of level 7 (`HandPump`): a blue cast-iron pump on a stone plinth. Its
-// Handle turns about its hinge at the top: drawn up (at rest, 0 degrees), pushed down at
-// +19.07 degrees; each stroke runs water from the spout into the mixer.
+// The water hand pump of level 7: a blue cast-iron pump on a stone plinth. Its handle (the
+// part `HandPump`, which carries the WaterHandPump and its box collider HandleBox) turns
+// about its hinge at the top: drawn up (at rest, 0 degrees), pushed down at +19.07 degrees;
+// each stroke runs water from the spout into the mixer (Water, hidden at rest).
 
 #include <array>
 #include <string_view>
@@ -25,10 +26,10 @@ inline constexpr float PressedAngle = 19.07f;           // the stroke's turn of 
 
 inline constexpr Part Body{"Body", "HandPumpBody", "", {0, 0}, 0};
 inline constexpr Part Water{"Water", "HandPumpWater", "Body", kSpout, 1};
-inline constexpr Part Handle{"Handle", "HandPumpHandle", "Body", kHinge, 2};
+inline constexpr Part Handle{"HandPump", "HandPumpHandle", "Body", kHinge, 2};
 inline constexpr std::array<Part, 3> Parts{Body, Water, Handle};
 
-// The handle's press area (its box collider), in Handle units: the whole lever and knob.
+// The handle's press area (its box collider), in HandPump units: the whole lever and knob.
 inline constexpr engine::Rect HandleBox{-1.75f, -0.25f, 1.95f, 1.45f};
 
 }  // namespace hand_pump

@@ -142,13 +142,14 @@ void AddHouseTruck(std::vector<Sprite>& out) {
 }
 
 void AddHouseTruckRigs(std::vector<Rig>& out) {
-    out.push_back({"HouseTruck",
-                   PartsOf(house_truck::Parts),
-                   {{"loaded", {}},
-                    {"four steps done", Hidden({"Load0", "Load1", "Load2", "Load3"})},
-                    {"seven steps done",
-                     Hidden({"Load0", "Load1", "Load2", "Load3", "Load4", "Load5", "Load6"})}},
-                   {{"StartPos", "", kStartPos}, {"TapArea", "", TapArea.center()}}});
+    out.push_back(
+        {"HouseTruck",
+         PartsOf(house_truck::Parts),
+         {{"loaded", {}},
+          {"four steps done", Hidden({"TruckItems0", "TruckItems1", "TruckItems2", "TruckItems3"})},
+          {"seven steps done", Hidden({"TruckItems0", "TruckItems1", "TruckItems2", "TruckItems3",
+                                       "TruckItems4", "TruckItems5", "TruckItems6"})}},
+         {{"StartPos", "", kStartPos}, {"TapArea", "", TapArea.center()}}});
 }
 
 }  // namespace detail::build

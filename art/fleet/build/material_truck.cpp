@@ -117,8 +117,8 @@ void AddMaterialTruckRigs(std::vector<Rig>& out) {
                    PartsOf(material_truck::Parts),
                    {{"loaded", {}},
                     {"top picked", Hidden({"TopPiece"})},
-                    {"one piece off", Hidden({"TopPiece", "Load0"})},
-                    {"empty", Hidden({"TopPiece", "Load0", "Load1", "Load2", "Load3"})}},
+                    {"one piece off", Hidden({"TopPiece", "Item0"})},
+                    {"empty", Hidden({"TopPiece", "Item0", "Item1", "Item2", "Item3"})}},
                    {{"TopPiece", "TopPiece", {0, 0}},
                     {"TopPieceTop", "TopPiece", {0, tower_crane::kSlabHeight / 2}},
                     {"TapArea", "", TapArea.center()}}});

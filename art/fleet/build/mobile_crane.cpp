@@ -109,28 +109,29 @@ void AddMobileCrane(std::vector<Sprite>& out) {
 }
 
 void AddMobileCraneRigs(std::vector<Rig>& out) {
-    Rig rig = PrepRig(
-        "MobileCrane", PartsOf(mobile_crane::Parts),
-        {{"driving", {}},
-         {"boom up",
-          {{.role = "Boom", .degrees = BoomRaised}, {.role = "Hook", .degrees = -BoomRaised}}},
-         {"boom out",
-          {{.role = "Boom", .degrees = BoomRaised},
-           {.role = "BoomTip", .shift = {TipOut, 0}},
-           {.role = "Hook", .degrees = -BoomRaised}}},
-         {"parts off", Hidden({"Boom", "Cabin", "Wheel0", "Wheel2"})}},
-        "Chassis", kFuelInlet,
-        Spots({{"Chassis", {-2.25f, -0.05f}},
-               {"Chassis", {-1.25f, 0.0f}},
-               {"Chassis", {0.95f, -0.1f}},
-               {"Cabin", {-0.4f, -0.45f}},
-               {"Cabin", {0.25f, -0.6f}},
-               {"Cabin", {0.5f, 0.45f}},
-               {"Turret", {-0.4f, 0.3f}},
-               {"Turret", {0.3f, -0.2f}},
-               {"Boom", {1.2f, 0.0f}},
-               {"Boom", {2.7f, 0.0f}}}),
-        {"Boom", "Cabin", "Wheel0", "Wheel2"});
+    Rig rig =
+        PrepRig("MobileCrane", PartsOf(mobile_crane::Parts),
+                {{"driving", {}},
+                 {"boom up",
+                  {{.role = "RotationParts0", .degrees = BoomRaised},
+                   {.role = "Hook", .degrees = -BoomRaised}}},
+                 {"boom out",
+                  {{.role = "RotationParts0", .degrees = BoomRaised},
+                   {.role = "BoomTip", .shift = {TipOut, 0}},
+                   {.role = "Hook", .degrees = -BoomRaised}}},
+                 {"parts off", Hidden({"RotationParts0", "MovingParts1", "Wheels0", "Wheels2"})}},
+                "MovingParts0", kFuelInlet,
+                Spots({{"MovingParts0", {-2.25f, -0.05f}},
+                       {"MovingParts0", {-1.25f, 0.0f}},
+                       {"MovingParts0", {0.95f, -0.1f}},
+                       {"MovingParts1", {-0.4f, -0.45f}},
+                       {"MovingParts1", {0.25f, -0.6f}},
+                       {"MovingParts1", {0.5f, 0.45f}},
+                       {"Turret", {-0.4f, 0.3f}},
+                       {"Turret", {0.3f, -0.2f}},
+                       {"RotationParts0", {1.2f, 0.0f}},
+                       {"RotationParts0", {2.7f, 0.0f}}}),
+                {"RotationParts0", "MovingParts1", "Wheels0", "Wheels2"});
     rig.anchors.push_back({"HookGrip", "Hook", kGrip});
     out.push_back(std::move(rig));
 }

@@ -83,10 +83,10 @@ void AddToyTruckRigs(std::vector<Rig>& out) {
                    PartsOf(toy_truck::Parts),
                    {{"idle", {}},
                     {"driving",
-                     {{.role = "Wheel0", .degrees = -100},
-                      {.role = "Wheel1", .degrees = -100},
-                      {.role = "Body", .shift = {0, 0.08f}},
-                      {.role = "Flag", .degrees = 4}}}},
+                     {{.role = "Wheels0", .degrees = -100},
+                      {.role = "Wheels1", .degrees = -100},
+                      {.role = "MovingParts0", .shift = {0, 0.08f}},
+                      {.role = "RotationParts0", .degrees = 4}}}},
                    {}});
 }
 
