@@ -109,6 +109,19 @@ Rig PrepRig(std::string_view name, std::vector<Part> parts, std::vector<Pose> po
     return rig;
 }
 
+std::vector<Anchor> BoxTruckSpots() {
+    return Spots({{"ScalingParts0", {-1.3f, 1.35f}},
+                  {"ScalingParts0", {-0.4f, 0.55f}},
+                  {"ScalingParts0", {0.6f, 1.3f}},
+                  {"ScalingParts0", {1.3f, 0.5f}},
+                  {"ScalingParts0", {-1.45f, 0.4f}},
+                  {"MovingParts1", {-0.4f, -0.45f}},
+                  {"MovingParts1", {0.3f, -0.55f}},
+                  {"MovingParts1", {0.5f, 0.45f}},
+                  {"MovingParts0", {-2.1f, -0.05f}},
+                  {"MovingParts0", {1.2f, -0.05f}}});
+}
+
 void Bolts(Sprite& s, const std::vector<Vector2>& at, float radius, Color color) {
     for (Vector2 c : at) {
         s.Circle(c, radius, color).Outline(kLine * 0.5f);

@@ -111,6 +111,11 @@ Rig PrepRig(std::string_view name, std::vector<Part> parts, std::vector<Pose> po
             std::string_view inletPart, Vector2 inlet, std::vector<Anchor> spots,
             std::vector<std::string_view> looseParts);
 
+// The ten wash spots of a two-axle box truck (the paint and decoration trucks): five on its
+// box (ScalingParts0, its pivot at the box's bottom middle), three on the cabin, two on the
+// chassis.
+std::vector<Anchor> BoxTruckSpots();
+
 // Names "Spot0".."Spot11" for the wash spots of the preparation scenes' vehicles.
 inline constexpr std::string_view kSpotNames[] = {"Spot0", "Spot1", "Spot2",  "Spot3",
                                                   "Spot4", "Spot5", "Spot6",  "Spot7",

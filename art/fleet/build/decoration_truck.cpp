@@ -122,17 +122,7 @@ void AddDecorationTruckRigs(std::vector<Rig>& out) {
                         {{.role = "RotationParts0", .degrees = -8},
                          {.role = "ScalingParts0", .scale = {1, 1.05f}}}},
                        {"parts off", Hidden({"RotationParts0", "Flowers", "Wheels0", "Wheels1"})}},
-                      "MovingParts0", kFuelInlet,
-                      Spots({{"ScalingParts0", {-1.3f, 1.2f}},
-                             {"ScalingParts0", {-0.2f, 0.55f}},
-                             {"ScalingParts0", {0.9f, 1.15f}},
-                             {"ScalingParts0", {1.3f, 0.45f}},
-                             {"ScalingParts0", {-1.4f, 0.35f}},
-                             {"MovingParts1", {-0.4f, -0.45f}},
-                             {"MovingParts1", {0.3f, -0.55f}},
-                             {"MovingParts1", {0.5f, 0.45f}},
-                             {"MovingParts0", {-2.1f, -0.05f}},
-                             {"MovingParts0", {1.2f, -0.05f}}}),
+                      "MovingParts0", kFuelInlet, BoxTruckSpots(),
                       {"RotationParts0", "Flowers", "Wheels0", "Wheels1"});
     out.push_back(std::move(rig));
 }

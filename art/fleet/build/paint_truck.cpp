@@ -91,17 +91,7 @@ void AddPaintTruckRigs(std::vector<Rig>& out) {
                          {.role = "RotationParts0", .degrees = 4},
                          {.role = "MovingParts1", .shift = {0, 0.1f}}}},
                        {"parts off", Hidden({"Ladder", "ScalingParts0", "Wheels0", "Wheels1"})}},
-                      "MovingParts0", kFuelInlet,
-                      Spots({{"ScalingParts0", {-1.3f, 1.5f}},
-                             {"ScalingParts0", {-0.6f, 0.55f}},
-                             {"ScalingParts0", {0.35f, 1.45f}},
-                             {"ScalingParts0", {1.35f, 0.6f}},
-                             {"ScalingParts0", {-1.45f, 0.45f}},
-                             {"MovingParts1", {-0.4f, -0.45f}},
-                             {"MovingParts1", {0.3f, -0.55f}},
-                             {"MovingParts1", {0.5f, 0.45f}},
-                             {"MovingParts0", {-2.1f, -0.05f}},
-                             {"MovingParts0", {1.2f, -0.05f}}}),
+                      "MovingParts0", kFuelInlet, BoxTruckSpots(),
                       {"Ladder", "ScalingParts0", "Wheels0", "Wheels1"});
     out.push_back(std::move(rig));
 }
