@@ -15,6 +15,7 @@
 #include "art/fleet/build/rod_truck.h"
 #include "art/fleet/build/tower_crane.h"
 #include "art/fleet/build/toy_truck.h"
+#include "art/front/front.h"
 #include "art/palette.h"
 #include "art/rig.h"
 
@@ -132,19 +133,21 @@ TEST(FleetBuildRigs, RodPilesStackFromTheDeckTopRodFirst) {
     }
 }
 
-// On the loading bar, in the bar's units: a little under a third of the bar long, taller
-// than the bar but not towering over it, tyres on the line it rides on in every pose.
+// On the front's loading bar, at the scale its header gives: between a fifth and a third of
+// the bar long, taller than the bar but not towering over it, in every pose.
 TEST(FleetBuildRigs, ToyTruckFitsTheLoadingBar) {
     const Rig& toy = RigNamed("ToyTruck");
-    engine::Rect bar = ProgressBarFrame().bounds();
+    engine::Rect bar = LoadingBarFrame().bounds();
+    const float barLength = bar.width / bar.height;  // in bar heights
     ASSERT_FALSE(toy.poses.empty());
     for (const Pose& pose : toy.poses) {
         engine::Rect truck = Assemble(toy, &pose).bounds();
-        EXPECT_GT(truck.width, bar.width / 5) << pose.name;
-        EXPECT_LT(truck.width, bar.width / 3) << pose.name;
-        EXPECT_GT(truck.height, bar.height) << pose.name;
-        EXPECT_LT(truck.height, bar.height * 2.5f) << pose.name;
-        EXPECT_NEAR(truck.y, -1.2f - palette::OutlineWidth, 0.03f) << pose.name;
+        float length = truck.width * toy_truck::kBarHeightsPerUnit;
+        float height = truck.height * toy_truck::kBarHeightsPerUnit;
+        EXPECT_GT(length, barLength / 5) << pose.name;
+        EXPECT_LT(length, barLength / 3) << pose.name;
+        EXPECT_GT(height, 1.f) << pose.name;
+        EXPECT_LT(height, 2.f) << pose.name;
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The loading bar's toy truck (`Loading.Truck`, with a FourWheeler as its VehicleInterface):
-// a chubby red tipper (MovingParts0) with a yellow body and a flag (RotationParts0), on two
-// wheels with star hubs that show them turning. It rides on top of the loading bar: drawn in the
-// bar's own units (the ProgressBarFrame sprite, 8 by 1.2), its tyres stand on local y -1.2 and it
-// is a little under a third of the bar long, so the scene puts its root at the bar's top edge
-// + 1.2.
+// The loading bar's toy truck (`Loading.Truck`, with a VehicleInterface that turns its
+// wheels): a chubby red tipper (MovingParts0) with a yellow body and a flag (RotationParts0),
+// on two wheels with star hubs that show them turning. It rides on the front's loading bar
+// (LoadingBarFrame, 5.4 : 1): with the bar drawn h high and the truck's parts laid out at
+// kBarHeightsPerUnit * h per rig unit, it is a quarter of the bar long and a bar and a third
+// tall, its tyres on the line 1.2 rig units below its root.
 
 #include <array>
 #include <string_view>
@@ -21,6 +21,7 @@ const engine::Sprite& ToyTruckWheel();  // radius 0.36, a star hub
 
 namespace toy_truck {
 
+inline constexpr float kBarHeightsPerUnit = 0.52f;
 inline constexpr float kWheelRadius = 0.36f;
 inline constexpr float kAxleY = -1.2f + kWheelRadius;
 
