@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
+#include <string>
 
 #include "art/art.h"
 #include "art/fleet/build/cement_bag.h"
@@ -52,6 +55,29 @@ TEST(FleetBuildRigs, HidingAPartHidesWhatRidesOnIt) {
                                   std::string_view("Pour")})
         riding += Get(mixer.FindPart(role)->sprite).shapeCount();
     EXPECT_EQ(without, whole - riding);
+}
+
+// Scenes fill a component's array with the parts named after it (Wheels0, Wheels1...) in
+// the rig's order, so the elements of each array must be listed from 0 up, none missing: a
+// truck that unloads in the wrong order or a wheel left out would not show in a picture.
+TEST(FleetBuildRigs, ArrayPartsAreListedInIndexOrder) {
+    const std::set<std::string> everywhere{"Wheels", "MovingParts", "ScalingParts", "RotationParts",
+                                           "Rods",   "ExtraRods",   "TruckItems"};
+    for (const Rig& rig : AllRigs()) {
+        std::map<std::string, int> next;  // field -> index expected next
+        for (const Part& part : rig.parts) {
+            std::string role(part.role);
+            size_t digits = role.find_last_not_of("0123456789") + 1;
+            if (digits == 0 || digits == role.size()) continue;
+            std::string field = role.substr(0, digits);
+            // ClickTruck's Item array; elsewhere Item1, Item2 are single fields.
+            if (!everywhere.count(field) && !(field == "Item" && rig.name == "MaterialTruck"))
+                continue;
+            int index = std::stoi(role.substr(digits));
+            EXPECT_EQ(index, next[field]) << rig.name << ": " << role;
+            next[field] = index + 1;
+        }
+    }
 }
 
 // The crane's hook, turned by the joypad within its ranges and hanging plumb, comes to every

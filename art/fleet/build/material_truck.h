@@ -42,7 +42,9 @@ inline constexpr Part Boards{"Boards", "MaterialTruckBoards", "MovingParts0", {0
 inline constexpr Part Cabin{"MovingParts1", "MaterialTruckCabin", "", {1.7f, 1.0f}, 7};
 inline constexpr Part Wheel0{"Wheels0", "Wheel", "", {kWheelX[0], -0.6f}, 8};
 inline constexpr Part Wheel1{"Wheels1", "Wheel", "", {kWheelX[1], -0.6f}, 8};
-inline constexpr std::array<Part, 10> Parts{Chassis,  Load3,  Load2, Load1,  Load0,
+// Listed in index order (Item0 first), which is the unloading order; each part's own order
+// keeps the front piece drawn over the ones behind it.
+inline constexpr std::array<Part, 10> Parts{Chassis,  Load0,  Load1, Load2,  Load3,
                                             TopPiece, Boards, Cabin, Wheel0, Wheel1};
 // How far each load piece slides off (ClickTruck's unloading move).
 inline constexpr engine::Vector2 kUnloadShift{10, 1};
