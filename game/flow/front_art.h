@@ -18,7 +18,7 @@ inline constexpr const char* ButtonAccept = "ButtonAccept";
 inline constexpr const char* ButtonVisit = "ButtonVisit";
 inline constexpr const char* LoadingBarFrame = "LoadingBarFrame";
 inline constexpr const char* LoadingBarFill = "LoadingBarFill";
-inline constexpr const char* TruckRig = "DumpTruck";
+inline constexpr const char* TruckRig = "ToyTruck";
 
 // ---- menu backdrop, back to front, and its moving parts
 inline constexpr const char* MenuLayers[] = {"MenuSky", "MenuHills", "MenuBuildings", "MenuCrane",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "art/fleet/build/toy_truck.h"
 #include "art/palette.h"
 #include "art/rig.h"
 #include "game/flow/loading.h"
@@ -101,7 +102,7 @@ void LoadingBar(ObjectBuilder parent, Loading& loading, float y, float width) {
     // The truck drives on the bar's road from its left end to its right end; its wheels
     // stand on its rig's ground line, 1.2 rig units below its origin.
     const float truckHalf = height * 0.9f;
-    const float unit = height * 0.28f;
+    const float unit = height * art::toy_truck::kBarHeightsPerUnit;
     const float road = y + height * 0.38f;
     auto truck = parent.Child("Truck").Anchor(
         {0.5f, 0.5f}, {-width / 2 + truckHalf, road + 1.2f * unit}, {truckHalf * 2, height * 1.2f});
