@@ -52,8 +52,9 @@ TEST(ArtRigs, PartsPosesAnchorsAndLoosePartsNameRealThings) {
             EXPECT_TRUE(poseNames.insert(pose.name).second) << "pose twice: " << pose.name;
             for (const PartPose& pp : pose.parts) {
                 EXPECT_TRUE(roles.count(pp.role)) << pose.name << " moves " << pp.role;
-                if (!pp.sprite.empty())
+                if (!pp.sprite.empty()) {
                     EXPECT_TRUE(IsSpriteName(pp.sprite)) << pose.name << " shows " << pp.sprite;
+                }
             }
         }
         std::set<std::string_view> anchorNames;
@@ -62,9 +63,10 @@ TEST(ArtRigs, PartsPosesAnchorsAndLoosePartsNameRealThings) {
             const Part* on = rig.FindPart(a.part);
             EXPECT_TRUE(a.part.empty() || on) << a.name << " sits on a missing part " << a.part;
             // The fuel inlet and the wash spots are drawn on the vehicle itself.
-            if (on && IsPrepAnchor(a.name))
+            if (on && IsPrepAnchor(a.name)) {
                 EXPECT_TRUE(Grown(Get(on->sprite).bounds(), 0.02f).Contains(a.at))
                     << a.name << " lies off " << a.part;
+            }
         }
         std::set<std::string_view> loose;
         for (std::string_view role : rig.looseParts) {

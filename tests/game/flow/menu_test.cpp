@@ -87,7 +87,9 @@ TEST_F(MenuTest, ComingBackFromALevelOpensTheNextLevelsPage) {
         BarDone();
         ASSERT_TRUE(WaitFor([&] { return LitPage() == c.page; }, 2, "the page"));
         EXPECT_EQ(IsShown("RateUs"), c.rateUs) << "after level " << c.played + 1;
-        if (c.rateUs) ASSERT_TRUE(Tap("RateUsLink"));  // rated: never asked again
+        if (c.rateUs) {
+            ASSERT_TRUE(Tap("RateUsLink"));
+        }  // rated: never asked again
     }
     EXPECT_EQ(engine::PlayerPrefs::GetInt("rateus"), 1);
     EXPECT_NE(std::find(backend().openedUrls.begin(), backend().openedUrls.end(),

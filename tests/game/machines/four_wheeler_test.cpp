@@ -35,7 +35,9 @@ class FourWheelerTest : public MachinesTest {
     // Every part still there exactly at its rest value (wheel angles aside).
     void ExpectAtRest() {
         for (const auto& w : wheels) EXPECT_EQ(w->localScale(), kWheelRest);
-        if (cabin) EXPECT_EQ(cabin->localPosition(), kCabinRest);
+        if (cabin) {
+            EXPECT_EQ(cabin->localPosition(), kCabinRest);
+        }
         EXPECT_EQ(body->localScale(), kBodyRest);
         EXPECT_EQ(body->localEulerAngles(), Vector3::zero());
         EXPECT_EQ(bucket->localEulerAngles(), kBucketRest);

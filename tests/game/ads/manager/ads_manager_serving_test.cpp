@@ -274,7 +274,9 @@ TEST_P(NetworkRequests, UseTheBuildsUnitsOrTheSampleUnitsAndTheConsentAnswer) {
             if (load.format != simFormat) continue;
             ++loads;
             EXPECT_EQ(load.adUnitId, unit);
-            if (!c.testAds) EXPECT_EQ(load.request.extras.at("npa"), c.personalized ? "0" : "1");
+            if (!c.testAds) {
+                EXPECT_EQ(load.request.extras.at("npa"), c.personalized ? "0" : "1");
+            }
         }
         EXPECT_GE(loads, 1);
     }

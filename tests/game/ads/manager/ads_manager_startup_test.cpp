@@ -65,7 +65,9 @@ TEST_F(StartUp, RunsInItsFixedOrderASecondApartInRealTime) {
                                     version,    dimension1,      dimension2};
     for (std::size_t i = 0; i < order.size(); ++i) {
         ASSERT_GE(order[i], 0) << "call " << i;
-        if (i > 0) EXPECT_LT(order[i - 1], order[i]) << "call " << i;
+        if (i > 0) {
+            EXPECT_LT(order[i - 1], order[i]) << "call " << i;
+        }
     }
 }
 
@@ -136,7 +138,9 @@ TEST_P(DeviceReport, GoesOutOncePerVersionOfTheGame) {
     const bool reported = *c.ramText != '\0';
     const std::string ram = std::string("Extras:Ram:") + c.ramText;
     EXPECT_EQ(analytics::FirstCall("gameanalytics", "NewDesignEvent", "Extras:Ram") >= 0, reported);
-    if (reported) EXPECT_GE(analytics::FirstCall("gameanalytics", "NewDesignEvent", ram), 0);
+    if (reported) {
+        EXPECT_GE(analytics::FirstCall("gameanalytics", "NewDesignEvent", ram), 0);
+    }
     EXPECT_EQ(analytics::FirstCall("appmetrica", "ReportEvent", "Version") >= 0, reported);
     EXPECT_GE(analytics::FirstCall("appmetrica", "ReportEvent", "PersonalizedAds"), 0);
     EXPECT_EQ(engine::PlayerPrefs::GetString("AppVersion"), "1.0.0");

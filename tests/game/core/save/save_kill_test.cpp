@@ -3,7 +3,7 @@
 // record before or after the save that was cut, never the shipped values.
 //
 // The default run is short enough for every test run. For a long one:
-//   BRICKLANE_SAVE_KILLS=100000 build/asan/tests/game/core/save/save_file_tests \
+//   BRICKLANE_SAVE_KILLS=100000 build/asan/tests/game/core/save/save_file_tests
 //       --gtest_filter='SaveKill.*'
 #include <fcntl.h>
 #include <gtest/gtest.h>
