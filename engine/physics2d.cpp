@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <utility>
 
 #include "engine/game_object.h"
+#include "engine/guarded.h"
 
 namespace engine {
 
@@ -13,11 +13,8 @@ namespace {
 
 enum class Message { Enter, Stay, Exit };
 
-// Calls one trigger message. The happy path stays free of Guard's bookkeeping (it names the
-// component up front, which costs a demangle per call, and the pass makes thousands of
-// calls a second); a failure is handed to Guard so it is logged exactly like any other.
 void Call(Component& receiver, Message m, Collider2D& other) {
-    try {
+    Guarded(&receiver, [&] {
         switch (m) {
             case Message::Enter:
                 receiver.OnTriggerEnter2D(other);
@@ -29,10 +26,7 @@ void Call(Component& receiver, Message m, Collider2D& other) {
                 receiver.OnTriggerExit2D(other);
                 break;
         }
-    } catch (...) {
-        std::exception_ptr error = std::current_exception();
-        Runtime::Guard(&receiver, [&error] { std::rethrow_exception(error); });
-    }
+    });
 }
 
 unsigned long long PairKey(unsigned p, unsigned q) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/guarded.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -46,7 +47,7 @@ void DeliverToEnabledComponents(const Ref<GameObject>& target, F&& call) {
     for (const Ref<Component>& c : list) {
         if (!c || !c->isActiveAndEnabled()) continue;
         Component* raw = c.get();
-        Runtime::Guard(raw, [&] { call(*raw); });
+        Guarded(raw, [&] { call(*raw); });
     }
 }
 

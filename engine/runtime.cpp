@@ -7,6 +7,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "engine/guarded.h"
 #include "engine/log.h"
 #include "engine/routine_state.h"
 #include "engine/tween.h"
@@ -103,32 +104,6 @@ Runtime& Runtime::Current() {
 
 bool Runtime::HasCurrent() {
     return g_current != nullptr;
-}
-
-bool Runtime::Guard(const Object* context, const std::function<void()>& f) {
-    // The type name is only worked out when something went wrong: this runs for every
-    // callback of every frame.
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        Debug::LogError(e.what(), context ? context->TypeName() : std::string());
-    } catch (...) {
-        Debug::LogError("unknown exception", context ? context->TypeName() : std::string());
-    }
-    return false;
-}
-
-bool Runtime::Guard(const std::string& context, const std::function<void()>& f) {
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        Debug::LogError(e.what(), context);
-    } catch (...) {
-        Debug::LogError("unknown exception", context);
-    }
-    return false;
 }
 
 void Runtime::OpenURL(const std::string& url) {
@@ -251,7 +226,7 @@ bool Runtime::LoadSceneNow(int index) {
     for (Component* c : awaken) {
         if (c->IsDestroying() || !c->gameObject_->activeInHierarchy() || c->awakened_) continue;
         c->awakened_ = true;
-        Guard(c, [c] { c->Awake(); });
+        Guarded(c, [c] { c->Awake(); });
         EnableComponent(*c);
     }
     SceneInfo info{entry.name, index};
@@ -260,7 +235,7 @@ bool Runtime::LoadSceneNow(int index) {
     auto listeners = sceneListeners_;
     for (auto& l : listeners) {
         if (l.bound && !l.owner->object) continue;
-        Guard("SceneManager", [&] { l.f(info); });
+        Guarded("SceneManager", [&] { l.f(info); });
     }
     return true;
 }
@@ -321,14 +296,14 @@ void Runtime::OnComponentAttached(Component& c) {
     }
     if (!c.gameObject_->activeInHierarchy()) return;  // wakes when first activated
     c.awakened_ = true;
-    Guard(&c, [&c] { c.Awake(); });
+    Guarded(&c, [&c] { c.Awake(); });
     EnableComponent(c);
 }
 
 void Runtime::EnableComponent(Component& c) {
     if (c.enabledCalled_ || !c.awakened_ || !c.isActiveAndEnabled()) return;
     c.enabledCalled_ = true;
-    Guard(&c, [&c] { c.OnEnable(); });
+    Guarded(&c, [&c] { c.OnEnable(); });
     if (!c.started_ && !c.startQueued_ && !c.IsDestroying()) {
         c.startQueued_ = true;
         pendingStarts_.push_back(&c);
@@ -338,7 +313,7 @@ void Runtime::EnableComponent(Component& c) {
 void Runtime::DisableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
-    Guard(&c, [&c] { c.OnDisable(); });
+    Guarded(&c, [&c] { c.OnDisable(); });
 }
 
 void Runtime::OnEnabledChanged(Component& c) {
@@ -391,7 +366,7 @@ void Runtime::Activate(GameObject& go) {
             if (dynamic_cast<Transform*>(c) || c->IsDestroying()) continue;
             if (!c->awakened_) {
                 c->awakened_ = true;
-                Guard(c, [c] { c->Awake(); });
+                Guarded(c, [c] { c->Awake(); });
             }
             EnableComponent(*c);
         }
@@ -499,13 +474,13 @@ void Runtime::DestroyNow(Object& target) {
     c->destroying_ = true;
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
-        Guard(c, [c] { c->OnDisable(); });
+        Guarded(c, [c] { c->OnDisable(); });
     }
     StopRoutinesOf(*c);
     CancelInvokes(*c, nullptr);
     if (c->awakened_) {
         c->awakened_ = false;
-        Guard(c, [c] { c->OnDestroy(); });
+        Guarded(c, [c] { c->OnDestroy(); });
     }
 }
 
@@ -576,7 +551,7 @@ void Runtime::Resume(const std::shared_ptr<RoutineState>& r) {
         if (p.error) {
             auto error = p.error;
             p.error = nullptr;
-            Guard(r->ownerComponent, [&] { std::rethrow_exception(error); });
+            Guarded(r->ownerComponent, [&] { std::rethrow_exception(error); });
             r->stopRequested = true;
             break;
         }
@@ -657,7 +632,8 @@ void Runtime::RunRoutines(WaitKind phase) {
                 case WaitKind::Until:
                 case WaitKind::While: {
                     bool value = false;
-                    if (!Guard(r->ownerComponent, [&] { value = w.predicate && w.predicate(); })) {
+                    if (!Guarded(r->ownerComponent,
+                                 [&] { value = w.predicate && w.predicate(); })) {
                         StopRoutine(Coroutine(r));
                         continue;
                     }
@@ -708,7 +684,7 @@ void Runtime::RunInvokes() {
         else
             r->cancelled = true;
         auto call = r->call;  // the call may cancel or add invokes
-        Guard(static_cast<const Object*>(r->ownerComponent), call);
+        Guarded(static_cast<const Object*>(r->ownerComponent), call);
     }
     std::erase_if(invokes_, [](const auto& r) { return r->cancelled || !r->owner->object; });
 }
@@ -720,7 +696,7 @@ void Runtime::ForEachLiveStarted(F&& f) {
     auto snapshot = components_;  // callbacks may add components
     for (Component* c : snapshot) {
         if (c->destroying_ || !c->started_ || !c->isActiveAndEnabled()) continue;
-        Guard(c, [&] { f(*c); });
+        Guarded(c, [&] { f(*c); });
     }
 }
 
@@ -743,7 +719,7 @@ void Runtime::StartPhase() {
             c->startQueued_ = false;
             if (c->destroying_ || c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
-            Guard(c, [c] { c->Start(); });
+            Guarded(c, [c] { c->Start(); });
         }
     }
 }

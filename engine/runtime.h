@@ -91,10 +91,6 @@ class Runtime {
     // Addresses refused or opened, for tests and the headless backend.
     void OpenURL(const std::string& url);
 
-    // Calls `f` and logs any exception with `context`; returns false when it threw.
-    static bool Guard(const Object* context, const std::function<void()>& f);
-    static bool Guard(const std::string& context, const std::function<void()>& f);
-
     // The runtime's one instance of an engine module, created on first use with
     // `T(Runtime&)`.
     template <class T>

@@ -8,6 +8,7 @@
 
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/guarded.h"
 #include "engine/log.h"
 #include "engine/physics2d.h"
 #include "engine/ui_rect_transform.h"
@@ -192,7 +193,7 @@ bool ScriptedPlayer::WaitUntil(const std::function<bool()>& predicate, float tim
     float waited = 0;
     for (;;) {
         bool done = false;
-        if (!Runtime::Guard("ScriptedPlayer", [&] { done = predicate && predicate(); }))
+        if (!Guarded("ScriptedPlayer", [&] { done = predicate && predicate(); }))
             return Fail("the check for " + description + " threw");
         if (done) return true;
         if (waited >= timeoutSeconds - 1e-4f)

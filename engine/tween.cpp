@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <limits>
 #include <string>
 
+#include "engine/guarded.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/transform.h"
@@ -219,8 +219,9 @@ long long AdvanceClock(Record& t, float dt) {
     return steps;
 }
 
-std::string ContextOf(const Record& t) {
-    return t.target && t.target->object ? t.target->object->name() : std::string("DOTween");
+// A failing tween is reported under its target object's name.
+GuardContext ContextOf(const Record& t) {
+    return GuardContext::ObjectNamed(t.target ? t.target->object : nullptr, "DOTween");
 }
 
 TweenManager* CurrentManager() {
@@ -409,17 +410,10 @@ bool TweenManager::Fire(size_t i, const std::shared_ptr<const std::function<void
 template <class F>
 bool TweenManager::Protect(size_t i, F&& f) {
     ++busy_;
-    try {
-        f();
-    } catch (...) {
-        --busy_;
-        auto error = std::current_exception();
-        Runtime::Guard(ContextOf(tweens_[i]), [&] { std::rethrow_exception(error); });
-        Retire(i);
-        return false;
-    }
+    bool ok = Guarded(ContextOf(tweens_[i]), f);
     --busy_;
-    return true;
+    if (!ok) Retire(i);
+    return ok;
 }
 
 void TweenManager::Retire(size_t i) {

@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/guarded.h"
 #include "engine/object.h"
 
 namespace engine {
 
 struct PointerEventData;
-
-// Runs `call` and writes anything it throws to the console under `context`'s name.
-void GuardUICall(const Object* context, const std::function<void()>& call);
 
 // A list of listeners, called in the order they were added. A listener bound to a
 // component is skipped once that component is gone, so a button that outlives the screen
@@ -39,7 +37,7 @@ class UIEvent {
         for (const Listener& l : copy) {
             if (l.owner && !l.owner->object) continue;
             const Object* context = l.owner ? l.owner->object : context_;
-            GuardUICall(context, [&] { l.call(args...); });
+            Guarded(context, [&] { l.call(args...); });
         }
     }
 

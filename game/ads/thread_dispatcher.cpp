@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/game_object.h"
+#include "engine/guarded.h"
 #include "game/ads/monetization_logger.h"
 
 bool ThreadDispatcher::isInitialized = false;
@@ -47,15 +48,20 @@ void ThreadDispatcher::LateUpdate() {
     for (const auto& action : batch) RunOne(action);
 }
 
+namespace {
+// A failing callback goes to the ad log, not the console.
+void ReportToAdLog(const engine::GuardFailure& failure) {
+    std::string line = "Dispatcher : Message = " + failure.message;
+    if (failure.exception)
+        MonetizationLogger::LogException(line, *failure.exception);
+    else
+        MonetizationLogger::LogError(line);
+}
+}  // namespace
+
 void ThreadDispatcher::RunOne(const std::function<void()>& action) {
     if (!action) return;
-    try {
-        action();
-    } catch (const std::exception& e) {
-        MonetizationLogger::LogException(std::string("Dispatcher : Message = ") + e.what(), e);
-    } catch (...) {
-        MonetizationLogger::LogError("Dispatcher : Message = unknown exception");
-    }
+    engine::Guarded(engine::GuardContext(ReportToAdLog), action);
 }
 
 void ThreadDispatcher::OnDisable() {

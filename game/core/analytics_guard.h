@@ -3,16 +3,10 @@
 // getting their report: each call to a service is made through this, and what it throws is
 // written to the console under `context`.
 
-#include <exception>
-
-#include "engine/log.h"
+#include "engine/guarded.h"
 #include "services/analytics/analytics_services.h"
 
 template <class Call>
 void GuardedAnalyticsCall(const char* context, Call&& call) {
-    try {
-        call(*services::AnalyticsServices::Current());
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(e.what(), context);
-    }
+    engine::Guarded(context, [&] { call(*services::AnalyticsServices::Current()); });
 }

@@ -12,13 +12,13 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/guarded.h"
 #include "engine/log.h"
 
 template <class... Args>
@@ -96,13 +96,7 @@ class GameEvent {
     }
 
     static void Call(Listener& f, Args... args) {
-        try {
-            f(args...);
-        } catch (const std::exception& ex) {
-            engine::Debug::LogError(ex.what(), "EventManager");
-        } catch (...) {
-            engine::Debug::LogError("unknown exception", "EventManager");
-        }
+        engine::Guarded("EventManager", [&] { f(args...); });
     }
 
     std::vector<std::unique_ptr<Entry>> listeners_;
