@@ -70,7 +70,7 @@ static void BM_PlayerLoopFrame(benchmark::State& state) {
     for (const auto& go : rt.activeScene()->objects()) {
         if (auto w = go->GetComponent<Worker>()) w->StartCoroutine(w->Loop(started++));
     }
-    if (started != 100 || rt.tweens().ActiveCount() != 300) {
+    if (started != 100 || DOTween::TotalActiveTweens() != 300) {
         state.SkipWithError("synthetic scene is not as described");
         return;
     }

@@ -22,7 +22,7 @@ constexpr float kLongSeconds = 1e6f;  // the tweens never finish while measured
 
 class OurTweens {
   public:
-    OurTweens() : values_(kTweens, 0.f) {
+    OurTweens() : values_(kTweens, 0.f), manager_(rt_.Subsystem<engine::TweenManager>()) {
         for (float& v : values_) {
             float* slot = &v;
             engine::DOTween::To([slot] { return *slot; }, [slot](float x) { *slot = x; }, 1.f,
@@ -31,12 +31,13 @@ class OurTweens {
         }
         Frame();  // past the start: what is measured is tweens running
     }
-    void Frame() { rt_.tweens().Update(kFrame, kFrame); }
+    void Frame() { manager_.Update(kFrame, kFrame); }
     float Sample() const { return values_[kTweens / 2]; }
 
   private:
     engine::Runtime rt_;
     std::vector<float> values_;
+    engine::TweenManager& manager_;
 };
 
 #ifdef BRICKLANE_HAVE_TWEENY

@@ -1,7 +1,9 @@
 #include "engine/component.h"
 
+#include "engine/delayed_calls.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/routine_scheduler.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -9,6 +11,13 @@ namespace engine {
 namespace {
 const std::string kNoName;
 const std::string kUntagged = "Untagged";
+
+RoutineScheduler& Routines() {
+    return Runtime::Current().Subsystem<RoutineScheduler>();
+}
+DelayedCalls& Calls() {
+    return Runtime::Current().Subsystem<DelayedCalls>();
+}
 }  // namespace
 
 Component::~Component() = default;
@@ -45,15 +54,15 @@ Coroutine Component::StartCoroutine(Routine routine) {
                           TypeName());
         return {};
     }
-    return Runtime::Current().StartRoutine(*this, std::move(routine));
+    return Routines().Start(*this, std::move(routine));
 }
 
 void Component::StopCoroutine(const Coroutine& routine) {
-    Runtime::Current().StopRoutine(routine);
+    Routines().Stop(routine);
 }
 
 void Component::StopAllCoroutines() {
-    Runtime::Current().StopRoutinesOf(*this);
+    Routines().StopAllOf(*this);
 }
 
 void Component::RegisterMethod(const std::string& methodName, std::function<void()> method) {
@@ -72,27 +81,27 @@ void Component::InvokeRepeating(const std::string& methodName, float delay, floa
             TypeName());
         return;
     }
-    Runtime::Current().AddInvoke(*this, methodName, it->second, delay, repeatRate);
+    Calls().Add(*this, methodName, it->second, delay, repeatRate);
 }
 
 void Component::Invoke(std::function<void()> call, float delay) {
-    Runtime::Current().AddInvoke(*this, "", std::move(call), delay, 0);
+    Calls().Add(*this, "", std::move(call), delay, 0);
 }
 
 bool Component::IsInvoking(const std::string& methodName) const {
-    return Runtime::Current().HasInvoke(*this, &methodName);
+    return Calls().Has(*this, &methodName);
 }
 
 bool Component::IsInvoking() const {
-    return Runtime::Current().HasInvoke(*this, nullptr);
+    return Calls().Has(*this, nullptr);
 }
 
 void Component::CancelInvoke() {
-    Runtime::Current().CancelInvokes(*this, nullptr);
+    Calls().Cancel(*this, nullptr);
 }
 
 void Component::CancelInvoke(const std::string& methodName) {
-    Runtime::Current().CancelInvokes(*this, &methodName);
+    Calls().Cancel(*this, &methodName);
 }
 
 }  // namespace engine

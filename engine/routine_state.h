@@ -9,11 +9,9 @@
 
 namespace engine {
 
-class Component;
-
 struct RoutineState {
     std::shared_ptr<Anchor> owner;
-    Component* ownerComponent = nullptr;
+    const Object* ownerObject = nullptr;
     // The routine and the nested routines it awaits; the innermost runs.
     std::vector<Routine::Handle> stack;
     WaitRequest wait;

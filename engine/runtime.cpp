@@ -9,8 +9,6 @@
 
 #include "engine/guarded.h"
 #include "engine/log.h"
-#include "engine/routine_state.h"
-#include "engine/tween.h"
 
 namespace engine {
 
@@ -46,22 +44,11 @@ void VisitTree(GameObject& go, F&& f) {
 }
 }  // namespace
 
-struct Runtime::InvokeRecord {
-    std::shared_ptr<Anchor> owner;
-    const Component* ownerComponent;
-    std::string name;
-    std::function<void()> call;
-    double dueAt;
-    float repeat;
-    bool cancelled = false;
-};
-
 // ---------------------------------------------------------------- construction
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
       backend_(std::move(options_.backend)),
-      tweens_(std::make_unique<TweenManager>()),
       random_(options_.seed),
       frameTime_(options_.frameTime) {
     if (!backend_) backend_ = std::make_unique<RecordingBackend>();
@@ -82,13 +69,10 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime() {
     if (active_) DestroySceneObjects(*active_);
     DestroySceneObjects(*persistent_);
-    routines_.clear();
-    invokes_.clear();
-    tweens_->KillAll(false);
-    inputHooks_.clear();
-    fixedStepHooks_.clear();
-    lateHooks_.clear();
-    subsystems_.clear();
+    for (auto& hooks : phaseHooks_) hooks.clear();
+    stopHooks_.clear();
+    // Newest first: a module may use the ones that were there before it.
+    while (!subsystems_.empty()) subsystems_.pop_back();
     prefs_->Save();
     g_current = previous_;
     if (!ownedTempFolder_.empty()) {
@@ -385,7 +369,7 @@ void Runtime::Deactivate(GameObject& go) {
     for (Component* c : comps) {
         if (dynamic_cast<Transform*>(c)) continue;
         DisableComponent(*c);
-        StopRoutinesOf(*c);
+        StopComponent(*c, ComponentStop::Deactivated);
     }
     auto children = go.transform_->children_;
     for (Transform* child : children) {
@@ -467,7 +451,7 @@ void Runtime::MarkDestroying(Object& target) {
     }
 }
 
-// Runs a dying component's last callbacks and drops its routines and delayed calls.
+// Runs a dying component's last callbacks; its routines and delayed calls end.
 void Runtime::DestroyNow(Object& target) {
     auto* c = dynamic_cast<Component*>(&target);
     if (!c || dynamic_cast<Transform*>(c)) return;
@@ -476,8 +460,7 @@ void Runtime::DestroyNow(Object& target) {
         c->enabledCalled_ = false;
         Guarded(c, [c] { c->OnDisable(); });
     }
-    StopRoutinesOf(*c);
-    CancelInvokes(*c, nullptr);
+    StopComponent(*c, ComponentStop::Destroyed);
     if (c->awakened_) {
         c->awakened_ = false;
         Guarded(c, [c] { c->OnDestroy(); });
@@ -527,166 +510,23 @@ void Runtime::DestroySceneObjects(Scene& scene) {
     }
 }
 
-// ---------------------------------------------------------------- routines
+// ---------------------------------------------------------------- module hooks
 
-Coroutine Runtime::StartRoutine(Component& owner, Routine routine) {
-    auto handle = routine.Release();
-    if (!handle) return {};
-    auto r = std::make_shared<RoutineState>();
-    r->owner = owner.anchor();
-    r->ownerComponent = &owner;
-    r->stack.push_back(handle);
-    routines_.push_back(r);
-    Resume(r);
-    return Coroutine(r);
+void Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    phaseHooks_[static_cast<size_t>(phase)].push_back(std::move(hook));
 }
 
-void Runtime::Resume(const std::shared_ptr<RoutineState>& r) {
-    if (r->finished) return;
-    r->running = true;
-    while (!r->stack.empty() && !r->stopRequested) {
-        auto h = r->stack.back();
-        h.resume();
-        auto& p = h.promise();
-        if (p.error) {
-            auto error = p.error;
-            p.error = nullptr;
-            Guarded(r->ownerComponent, [&] { std::rethrow_exception(error); });
-            r->stopRequested = true;
-            break;
-        }
-        if (h.done()) {
-            h.destroy();
-            r->stack.pop_back();
-            continue;  // the awaiting routine goes on at once
-        }
-        if (p.child) {
-            r->stack.push_back(p.child);
-            p.child = {};
-            continue;
-        }
-        r->wait = std::move(p.wait);
-        p.wait = {};
-        r->stampFrame = time_.frameCount;
-        r->stampPhase = phaseCounter_;
-        if (r->wait.kind == WaitKind::Seconds) r->wakeAt = time_.time + r->wait.seconds;
-        if (r->wait.kind == WaitKind::Realtime) r->wakeAt = time_.unscaledTime + r->wait.seconds;
-        break;
-    }
-    r->running = false;
-    if (r->stack.empty() || r->stopRequested) {
-        r->DestroyFrames();
-        r->finished = true;
-    }
+void Runtime::AddComponentStopHook(std::function<void(const Object&, ComponentStop)> hook) {
+    stopHooks_.push_back(std::move(hook));
 }
 
-void Runtime::StopRoutine(const Coroutine& c) {
-    auto r = c.state().lock();
-    if (!r || r->finished) return;
-    r->stopRequested = true;
-    if (!r->running) {
-        r->DestroyFrames();
-        r->finished = true;
-    }
+void Runtime::RunPhase(FramePhase phase) {
+    auto& hooks = phaseHooks_[static_cast<size_t>(phase)];
+    for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();
 }
 
-void Runtime::StopRoutinesOf(const Component& owner) {
-    for (auto& r : routines_) {
-        if (r->ownerComponent != &owner || r->finished) continue;
-        r->stopRequested = true;
-        if (!r->running) {
-            r->DestroyFrames();
-            r->finished = true;
-        }
-    }
-}
-
-void Runtime::RunRoutines(WaitKind phase) {
-    const double eps = 1e-7;
-    size_t count = routines_.size();  // routines started during this pass wait for the next
-    for (size_t i = 0; i < count; ++i) {
-        auto r = routines_[i];
-        if (r->finished || r->running) continue;
-        if (!r->owner->object) {
-            r->DestroyFrames();
-            r->finished = true;
-            continue;
-        }
-        const WaitRequest& w = r->wait;
-        bool due = false;
-        if (phase == WaitKind::FixedStep) {
-            due = w.kind == WaitKind::FixedStep && r->stampPhase != phaseStamp_;
-        } else if (phase == WaitKind::EndOfFrame) {
-            due = w.kind == WaitKind::EndOfFrame && r->stampPhase != phaseStamp_;
-        } else if (r->stampFrame < time_.frameCount) {
-            switch (w.kind) {
-                case WaitKind::NextFrame:
-                    due = true;
-                    break;
-                case WaitKind::Seconds:
-                    due = time_.time + eps >= r->wakeAt;
-                    break;
-                case WaitKind::Realtime:
-                    due = time_.unscaledTime + eps >= r->wakeAt;
-                    break;
-                case WaitKind::Until:
-                case WaitKind::While: {
-                    bool value = false;
-                    if (!Guarded(r->ownerComponent,
-                                 [&] { value = w.predicate && w.predicate(); })) {
-                        StopRoutine(Coroutine(r));
-                        continue;
-                    }
-                    due = w.kind == WaitKind::Until ? value : !value;
-                    break;
-                }
-                default:
-                    break;
-            }
-        }
-        if (due) Resume(r);
-    }
-    std::erase_if(routines_, [](const auto& r) { return r->finished; });
-}
-
-// ---------------------------------------------------------------- delayed calls
-
-void Runtime::AddInvoke(Component& owner, std::string name, std::function<void()> call, float delay,
-                        float repeat) {
-    auto rec = std::make_unique<InvokeRecord>();
-    rec->owner = owner.anchor();
-    rec->ownerComponent = &owner;
-    rec->name = std::move(name);
-    rec->call = std::move(call);
-    rec->dueAt = time_.time + std::max(0.f, delay);
-    rec->repeat = repeat;
-    invokes_.push_back(std::move(rec));
-}
-
-void Runtime::CancelInvokes(const Component& owner, const std::string* name) {
-    for (auto& r : invokes_)
-        if (r->ownerComponent == &owner && (!name || r->name == *name)) r->cancelled = true;
-}
-
-bool Runtime::HasInvoke(const Component& owner, const std::string* name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const auto& r) {
-        return !r->cancelled && r->ownerComponent == &owner && (!name || r->name == *name);
-    });
-}
-
-void Runtime::RunInvokes() {
-    size_t count = invokes_.size();
-    for (size_t i = 0; i < count; ++i) {
-        InvokeRecord* r = invokes_[i].get();
-        if (r->cancelled || !r->owner->object || r->dueAt > time_.time + 1e-7) continue;
-        if (r->repeat > 0)
-            r->dueAt += r->repeat;
-        else
-            r->cancelled = true;
-        auto call = r->call;  // the call may cancel or add invokes
-        Guarded(static_cast<const Object*>(r->ownerComponent), call);
-    }
-    std::erase_if(invokes_, [](const auto& r) { return r->cancelled || !r->owner->object; });
+void Runtime::StopComponent(Component& c, ComponentStop why) {
+    for (size_t i = 0; i < stopHooks_.size(); ++i) stopHooks_[i](c, why);
 }
 
 // ---------------------------------------------------------------- the frame
@@ -705,9 +545,8 @@ void Runtime::FixedStepPhase() {
     ++time_.fixedStepCount;
     time_.fixedTime += Time::fixedDeltaTime;
     ForEachLiveStarted([](Component& c) { c.FixedUpdate(); });
-    phaseStamp_ = ++phaseCounter_;
-    RunRoutines(WaitKind::FixedStep);
-    for (size_t i = 0; i < fixedStepHooks_.size(); ++i) fixedStepHooks_[i]();
+    RunPhase(FramePhase::FixedStep);
+    RunPhase(FramePhase::Triggers);
     time_.inFixedTimeStep = false;
 }
 
@@ -724,10 +563,6 @@ void Runtime::StartPhase() {
     }
 }
 
-void Runtime::AddFixedStepHook(std::function<void()> hook) {
-    fixedStepHooks_.push_back(std::move(hook));
-}
-
 void Runtime::Frame(float unscaledDeltaTime) {
     float dt = std::max(0.f, unscaledDeltaTime);
     ++time_.frameCount;
@@ -737,8 +572,7 @@ void Runtime::Frame(float unscaledDeltaTime) {
     time_.time += time_.deltaTime;
 
     backend_->PollInput(*this);
-    // By index: a hook may create a subsystem that adds hooks.
-    for (size_t i = 0; i < inputHooks_.size(); ++i) inputHooks_[i]();
+    RunPhase(FramePhase::Input);
 
     time_.fixedAccumulator += time_.deltaTime;
     int steps = 0;
@@ -754,14 +588,13 @@ void Runtime::Frame(float unscaledDeltaTime) {
 
     StartPhase();
     ForEachLiveStarted([](Component& c) { c.Update(); });
-    RunRoutines(WaitKind::NextFrame);
-    tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
-    RunInvokes();
+    RunPhase(FramePhase::AfterUpdate);
+    RunPhase(FramePhase::Tweens);
+    RunPhase(FramePhase::DelayedCalls);
     ForEachLiveStarted([](Component& c) { c.LateUpdate(); });
-    for (size_t i = 0; i < lateHooks_.size(); ++i) lateHooks_[i]();
+    RunPhase(FramePhase::Late);
     backend_->Render(*this);
-    phaseStamp_ = ++phaseCounter_;
-    RunRoutines(WaitKind::EndOfFrame);
+    RunPhase(FramePhase::EndOfFrame);
     DestroyPhase();
     SceneLoadPhase();
 }

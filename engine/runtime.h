@@ -5,12 +5,16 @@
 //
 // One frame, in this order:
 //   input sampled
-//   zero or more fixed steps, each: FixedUpdate, routines waiting for a fixed step,
-//       then the trigger pass (enter/stay/exit)
+//   zero or more fixed steps, each: pending Starts, FixedUpdate, routines waiting for a
+//       fixed step, then the trigger pass (enter/stay/exit)
 //   pending Starts -> Update -> routines (next-frame and timed waits) -> tweens
 //   -> delayed calls (Invoke) -> LateUpdate -> render -> end-of-frame routines
 //   -> deferred destroys -> a requested scene load
+// The runtime owns that order and the components' own calls; routines, tweens, delayed
+// calls, triggers, input and the UI are modules that run at their phase of the frame.
 
+#include <array>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,16 +33,30 @@
 
 namespace engine {
 
-class TweenManager;
-struct RoutineState;
-
-// An engine module that lives as long as its runtime (the physics world, input, the UI
-// event system...). Created on first use by Runtime::Subsystem<T>(); a module that needs
-// frame hooks registers them in its constructor.
+// An engine module that lives as long as its runtime (routines, tweens, the physics world,
+// input, the UI event system...). Created on first use by Runtime::Subsystem<T>(); a module
+// that runs during the frame registers its phase hooks in its constructor.
 class RuntimeSubsystem {
   public:
     virtual ~RuntimeSubsystem() = default;
 };
+
+// The moments of a frame at which modules run, in frame order. Hooks of one phase run in
+// the order they were added.
+enum class FramePhase {
+    Input,         // input sampled: presses on scene objects, then the UI's
+    FixedStep,     // each fixed step, after FixedUpdate: routines waiting for a fixed step
+    Triggers,      // each fixed step, last: the trigger pass
+    AfterUpdate,   // routines waiting for the next frame, for time or for a condition
+    Tweens,        //
+    DelayedCalls,  // Invoke
+    Late,          // after LateUpdate, before rendering
+    EndOfFrame,    // after rendering: routines waiting for the end of the frame
+};
+inline constexpr int kFramePhaseCount = static_cast<int>(FramePhase::EndOfFrame) + 1;
+
+// Why a component stops for good as far as its routines go.
+enum class ComponentStop { Deactivated, Destroyed };
 
 struct RuntimeOptions {
     std::filesystem::path dataPath;  // empty: a fresh temporary folder (tests)
@@ -83,7 +101,6 @@ class Runtime {
     PlayerPrefsStore& prefs() { return *prefs_; }
     DeviceFacts& device() { return device_; }
     Backend& backend() { return *backend_; }
-    TweenManager& tweens() { return *tweens_; }
     std::mt19937& random() { return random_; }
 
     bool quitRequested() const { return quitRequested_; }
@@ -102,11 +119,21 @@ class Runtime {
         return static_cast<T&>(*subsystems_.back().second);
     }
 
-    // Engine subsystems hook into the frame: after input is sampled, at the end of each
-    // fixed step (the trigger pass), and after LateUpdate before rendering.
-    void AddInputHook(std::function<void()> hook) { inputHooks_.push_back(std::move(hook)); }
-    void AddFixedStepHook(std::function<void()> hook);
-    void AddLateHook(std::function<void()> hook) { lateHooks_.push_back(std::move(hook)); }
+    // Modules hook into the frame at their phase. A hook may add hooks (also to its own
+    // phase: those run in the same pass).
+    void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    void AddInputHook(std::function<void()> hook) {
+        AddPhaseHook(FramePhase::Input, std::move(hook));
+    }
+    // The end of each fixed step (the trigger pass).
+    void AddFixedStepHook(std::function<void()> hook) {
+        AddPhaseHook(FramePhase::Triggers, std::move(hook));
+    }
+    void AddLateHook(std::function<void()> hook) {
+        AddPhaseHook(FramePhase::Late, std::move(hook));
+    }
+    // Told when a component's object is deactivated or the component is destroyed.
+    void AddComponentStopHook(std::function<void(const Object&, ComponentStop)> hook);
 
     // --- used by the engine's own classes ---
     void OnComponentAttached(Component& c);
@@ -115,20 +142,12 @@ class Runtime {
     void OnEnabledChanged(Component& c);
     void ScheduleDestroy(Object& target, float delay);
     void MarkDontDestroyOnLoad(GameObject& go);
-    Coroutine StartRoutine(Component& owner, Routine routine);
-    void StopRoutine(const Coroutine& c);
-    void StopRoutinesOf(const Component& owner);
-    void AddInvoke(Component& owner, std::string name, std::function<void()> call, float delay,
-                   float repeat);
-    void CancelInvokes(const Component& owner, const std::string* name);
-    bool HasInvoke(const Component& owner, const std::string* name) const;
     int AddSceneLoadedListener(std::function<void(const SceneInfo&)> f, Component* owner);
     void RemoveSceneLoadedListener(int id);
     Ref<GameObject> FindObject(const std::string& name, const std::string* tag) const;
     std::vector<Scene*> LoadedScenes() const;
 
   private:
-    struct InvokeRecord;
     struct SceneEntry {
         std::string name;
         SceneBuilder builder;
@@ -144,10 +163,8 @@ class Runtime {
     void StartPhase();
     template <class F>
     void ForEachLiveStarted(F&& f);
-    void RunRoutines(WaitKind phase);
-    void Resume(const std::shared_ptr<RoutineState>& r);
-    void RunInvokes();
-    void EndOfFramePhase();
+    void RunPhase(FramePhase phase);
+    void StopComponent(Component& c, ComponentStop why);
     void DestroyPhase();
     void SceneLoadPhase();
 
@@ -167,7 +184,6 @@ class Runtime {
     std::filesystem::path ownedTempFolder_;
     DeviceFacts device_;
     std::unique_ptr<PlayerPrefsStore> prefs_;
-    std::unique_ptr<TweenManager> tweens_;
     std::mt19937 random_;
     TimeState time_;
     float frameTime_;
@@ -188,14 +204,10 @@ class Runtime {
         double at;
     };
     std::vector<DestroyRecord> destroyQueue_;
-    std::vector<std::shared_ptr<RoutineState>> routines_;
-    std::vector<std::unique_ptr<InvokeRecord>> invokes_;
     std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeSubsystem>>> subsystems_;
-    std::vector<std::function<void()>> inputHooks_;
-    std::vector<std::function<void()>> fixedStepHooks_;
-    std::vector<std::function<void()>> lateHooks_;
-    long long phaseCounter_ = 0;  // counts fixed-step and end-of-frame routine passes
-    long long phaseStamp_ = 0;
+    // Deques: a hook that adds a hook must not move the one that is running.
+    std::array<std::deque<std::function<void()>>, kFramePhaseCount> phaseHooks_;
+    std::deque<std::function<void(const Object&, ComponentStop)>> stopHooks_;
     bool quitRequested_ = false;
     Runtime* previous_ = nullptr;
 };

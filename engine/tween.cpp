@@ -229,7 +229,7 @@ TweenManager* CurrentManager() {
         Debug::LogError("no runtime is running; the tween was not made", "DOTween");
         return nullptr;
     }
-    return &Runtime::Current().tweens();
+    return &Runtime::Current().Subsystem<TweenManager>();
 }
 
 std::shared_ptr<Anchor> AnchorOf(const Ref<Object>& target) {
@@ -284,7 +284,11 @@ bool IsRotation(const Record& t) {
 
 // ---------------------------------------------------------------- manager
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager(Runtime& runtime) {
+    runtime.AddPhaseHook(FramePhase::Tweens, [this, &runtime] {
+        Update(runtime.time().deltaTime, runtime.time().unscaledDeltaTime);
+    });
+}
 
 TweenManager::~TweenManager() {
     for (auto& x : extras_) x.link->manager = nullptr;
@@ -716,7 +720,7 @@ Tweener DOTween::To(std::function<Color()> getter, std::function<void(Color)> se
 
 namespace {
 TweenManager* ManagerIfRunning() {
-    return Runtime::HasCurrent() ? &Runtime::Current().tweens() : nullptr;
+    return Runtime::HasCurrent() ? &Runtime::Current().Subsystem<TweenManager>() : nullptr;
 }
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "engine/ease.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/runtime.h"
 
 namespace engine {
 
@@ -91,15 +92,17 @@ class Tweener {
     std::shared_ptr<TweenLink> link_;
 };
 
-// Every tween of one runtime, in creation order. Runtime::Current().tweens() gives it.
-class TweenManager {
+// Every tween of one runtime, in creation order: the runtime's tween module, which advances
+// them in the tween phase of every frame. Runtime::Subsystem<TweenManager>() gives it.
+class TweenManager : public RuntimeSubsystem {
   public:
-    TweenManager();
-    ~TweenManager();
+    explicit TweenManager(Runtime& runtime);
+    ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // Advances every tween; unscaled tweens use `unscaledDeltaTime`.
+    // Advances every tween; unscaled tweens use `unscaledDeltaTime`. The tween phase calls it
+    // with the frame's times.
     void Update(float deltaTime, float unscaledDeltaTime);
     // Ends every tween of the application; completes them first when asked. Returns how
     // many there were.

@@ -399,7 +399,7 @@ TEST_F(TweenTest, DestroyedTargetEndsTheTweenSilently) {
     EXPECT_FALSE(retargeted.IsActive());
     EXPECT_FALSE(custom.IsActive());
     EXPECT_EQ(completions, 0);
-    EXPECT_EQ(rt.tweens().ActiveCount(), 0);
+    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
     EXPECT_TRUE(log.lines().empty()) << log.Joined();
 }
 
@@ -464,7 +464,7 @@ TEST_F(TweenTest, CallbackKillsItsOwnTweenAndStartsOthers) {
     rt.Step(1);
     EXPECT_NEAR(spawned.front(), 1 / 60.f, kEps);
     EXPECT_NEAR(spawned.back(), 1 / 60.f, kEps);
-    EXPECT_EQ(rt.tweens().ActiveCount(), 40);
+    EXPECT_EQ(DOTween::TotalActiveTweens(), 40);
 }
 
 TEST_F(TweenTest, CallbackMayCompleteOrKillEverything) {
@@ -483,7 +483,7 @@ TEST_F(TweenTest, CallbackMayCompleteOrKillEverything) {
     DOTween::To([&] { return untouched; }, [&](float v) { untouched = v; }, 1, 1);
     rt.Step(1);
     EXPECT_EQ(untouched, 0);  // killed before its turn in the same frame
-    EXPECT_EQ(rt.tweens().ActiveCount(), 0);
+    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenTest, ThrowingCallbackIsLoggedAndEndsOnlyItsTween) {
