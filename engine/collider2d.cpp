@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/physics2d.h"
+#include "engine/pointer_events.h"
 
 namespace engine {
 
@@ -185,8 +186,10 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
     return worldShape().Overlaps(other.worldShape());
 }
 
+// Presses on scene objects land on their colliders: the first collider switches them on.
 void Collider2D::OnEnable() {
     Physics2DWorld::Current().Register(*this);
+    Runtime::Current().Subsystem<PointerEvents>();
 }
 
 void Collider2D::OnDisable() {

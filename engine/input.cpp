@@ -3,19 +3,13 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/pointer_events.h"
 
 namespace engine {
 
 using Kind = RawPointerEvent::Kind;
 
 InputSystem::InputSystem(Runtime& runtime) {
-    // Scene presses are resolved right after sampling, so that every Update of the frame
-    // already sees their effect.
-    runtime.AddInputHook([this, &runtime] {
-        Sample();
-        runtime.Subsystem<PointerEvents>().Process();
-    });
+    runtime.AddInputHook([this] { Sample(); });
 }
 
 void InputSystem::PushPointer(const RawPointerEvent& e) {

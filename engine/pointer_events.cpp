@@ -15,7 +15,11 @@ Vector3 ScreenPointOnGround(Vector2 screen) {
     return {w.x, w.y, 0};
 }
 
-PointerEvents::PointerEvents(Runtime& runtime) : runtime_(runtime) {}
+// Presses are resolved right after sampling, so that every Update of the frame already sees
+// their effect.
+PointerEvents::PointerEvents(Runtime& runtime) : runtime_(runtime) {
+    runtime.AddPhaseHook(FramePhase::ScenePresses, [this] { Process(); });
+}
 
 Ref<GameObject> PointerEvents::ObjectAtScreenPoint(Vector2 screen) {
     Ref<Camera> cam = Camera::main();

@@ -1,7 +1,5 @@
 #include "engine/routine.h"
 
-#include "engine/routine_state.h"
-
 namespace engine {
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -15,22 +13,6 @@ Routine& Routine::operator=(Routine&& o) noexcept {
 
 Routine::~Routine() {
     if (handle_) handle_.destroy();
-}
-
-bool Coroutine::IsRunning() const {
-    auto s = state_.lock();
-    return s && !s->finished;
-}
-
-RoutineState::~RoutineState() {
-    DestroyFrames();
-}
-
-void RoutineState::DestroyFrames() {
-    while (!stack.empty()) {
-        stack.back().destroy();
-        stack.pop_back();
-    }
 }
 
 }  // namespace engine

@@ -70,7 +70,7 @@ class Routine {
     Handle handle_;
 };
 
-struct RoutineState;  // the scheduler's record of a running routine
+struct RoutineState;  // the scheduler's record of a running routine (routine_scheduler.cpp)
 
 // Handle to a started routine.
 class Coroutine {

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "engine/guarded.h"
-#include "engine/routine_state.h"
 
 namespace engine {
 
@@ -12,6 +11,34 @@ namespace {
 // Float frame times do not add up exactly: N frames of 1/N s must end a one-second wait.
 constexpr double kWakeEpsilon = 1e-7;
 }  // namespace
+
+// The scheduler's record of one started routine.
+struct RoutineState {
+    std::shared_ptr<Anchor> owner;
+    const Object* ownerObject = nullptr;
+    // The routine and the nested routines it awaits; the innermost runs.
+    std::vector<Routine::Handle> stack;
+    WaitRequest wait;
+    double wakeAt = 0;
+    int stampFrame = 0;        // frame in which it last suspended
+    long long stampPhase = 0;  // pass counter when it last suspended
+    bool running = false;
+    bool finished = false;
+    bool stopRequested = false;
+
+    ~RoutineState() { DestroyFrames(); }
+    void DestroyFrames() {
+        while (!stack.empty()) {
+            stack.back().destroy();
+            stack.pop_back();
+        }
+    }
+};
+
+bool Coroutine::IsRunning() const {
+    auto s = state_.lock();
+    return s && !s->finished;
+}
 
 RoutineScheduler::RoutineScheduler(Runtime& runtime) : runtime_(runtime) {
     runtime.AddPhaseHook(FramePhase::FixedStep, [this] {

@@ -573,6 +573,8 @@ void Runtime::Frame(float unscaledDeltaTime) {
 
     backend_->PollInput(*this);
     RunPhase(FramePhase::Input);
+    RunPhase(FramePhase::ScenePresses);
+    RunPhase(FramePhase::UIPresses);
 
     time_.fixedAccumulator += time_.deltaTime;
     int steps = 0;

@@ -44,7 +44,9 @@ class RuntimeSubsystem {
 // The moments of a frame at which modules run, in frame order. Hooks of one phase run in
 // the order they were added.
 enum class FramePhase {
-    Input,         // input sampled: presses on scene objects, then the UI's
+    Input,         // input sampled
+    ScenePresses,  // presses on scene objects
+    UIPresses,     // presses on the UI
     FixedStep,     // each fixed step, after FixedUpdate: routines waiting for a fixed step
     Triggers,      // each fixed step, last: the trigger pass
     AfterUpdate,   // routines waiting for the next frame, for time or for a condition

@@ -8,7 +8,6 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
-#include "engine/ui_event_system.h"
 
 namespace engine {
 
@@ -78,10 +77,6 @@ void FindRootCanvases(GameObject& object, std::vector<GameObject*>& out) {
 }  // namespace
 
 // --- components ---
-
-void Canvas::Awake() {
-    if (Runtime::HasCurrent()) Runtime::Current().Subsystem<EventSystem>();
-}
 
 float Canvas::ScaleFactorFor(Vector2 screenPixels) const {
     Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();

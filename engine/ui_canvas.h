@@ -32,7 +32,7 @@ class Canvas : public Component {
     float scaleFactor = 1;  // pixels per unit when there is no CanvasScaler
 
     // Makes sure the runtime's event system exists (and hooks the frame) before any frame
-    // of the scene runs.
+    // of the scene runs. Defined beside the event system: it knows canvases, not the reverse.
     void Awake() override;
 
     // Pixels per canvas unit for a screen of this size.

@@ -51,10 +51,13 @@ bool HasRaycastTarget(const GameObject& o) {
 }  // namespace
 
 EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {
-    // Input must be sampled (and scene presses delivered) before this frame's UI presses:
-    // the input module hooks the frame first.
-    runtime.Subsystem<InputSystem>();
-    runtime.AddInputHook([this] { Process(); });
+    runtime.AddPhaseHook(FramePhase::UIPresses, [this] { Process(); });
+}
+
+// A canvas brings the event system with it, so that the UI of a scene answers presses from
+// the scene's first frame.
+void Canvas::Awake() {
+    if (Runtime::HasCurrent()) Runtime::Current().Subsystem<EventSystem>();
 }
 
 EventSystem* EventSystem::current() {
