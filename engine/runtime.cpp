@@ -540,7 +540,10 @@ void Runtime::ForEachLiveStarted(F&& f) {
     }
 }
 
+// Components made since the last step start first: their first FixedUpdate and their first
+// trigger message come after their Start, also when a slow frame runs several steps.
 void Runtime::FixedStepPhase() {
+    StartPhase();
     time_.inFixedTimeStep = true;
     ++time_.fixedStepCount;
     time_.fixedTime += Time::fixedDeltaTime;

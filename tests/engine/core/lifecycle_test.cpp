@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/collider2d.h"
 #include "engine/scene_kit.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -95,9 +96,9 @@ TEST(Lifecycle, ObjectCreatedInactiveAwakesWhenFirstActivated) {
     rt.Step(2);
     EXPECT_TRUE(j.empty());
     go->SetActive(true);
-    rt.Step(1);
-    EXPECT_EQ(Of(j, "S"),
-              (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate"}));
+    rt.Step(1);  // this frame runs a fixed step: the new component starts before it
+    EXPECT_EQ(Of(j, "S"), (std::vector<std::string>{"Awake", "OnEnable", "Start", "FixedUpdate",
+                                                    "Update", "LateUpdate"}));
 }
 
 TEST(Lifecycle, DisabledComponentGetsNoPerFrameCalls) {
@@ -153,4 +154,42 @@ TEST(Lifecycle, ExceptionInOneComponentIsLoggedAndTheNextStillRuns) {
     EXPECT_EQ(thrower->updates, 3);
     EXPECT_EQ(counter->updates, 3);
     EXPECT_EQ(log.Count("Thrower: the crane cable snapped"), 3);
+}
+
+namespace {
+// What a part lying in its slot hears in the steps of its first frame.
+class StepNotes : public Component {
+  public:
+    Journal* journal = nullptr;
+    void Start() override { journal->push_back("Start"); }
+    void FixedUpdate() override { journal->push_back("FixedUpdate"); }
+    void OnTriggerEnter2D(Collider2D&) override { journal->push_back("Enter"); }
+    void OnTriggerStay2D(Collider2D&) override { journal->push_back("Stay"); }
+};
+
+void SpawnPartInSlot(Scene& s, Journal& j) {
+    s.Spawn("Slot").With<BoxCollider2D>([](BoxCollider2D& c) { c.isTrigger = true; });
+    auto part = s.Spawn("Part");
+    part.Add<BoxCollider2D>();
+    part.With<StepNotes>([&j](StepNotes& n) { n.journal = &j; });
+}
+}  // namespace
+
+TEST(Lifecycle, StartComesBeforeTheFirstFixedStepAndTriggerOfASlowFirstFrame) {
+    const Journal fiveSteps = {"Start",       "FixedUpdate", "Enter",       "Stay",
+                               "FixedUpdate", "Stay",        "FixedUpdate", "Stay",
+                               "FixedUpdate", "Stay",        "FixedUpdate", "Stay"};
+    for (bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "a loaded scene" : "objects made between frames");
+        Journal j;
+        Runtime rt;
+        if (loaded) {
+            rt.RegisterScene("Yard", [&j](Scene& s) { SpawnPartInSlot(s, j); });
+            rt.LoadSceneImmediate("Yard");
+        } else {
+            SpawnPartInSlot(rt.CreationScene(), j);
+        }
+        rt.Frame(0.1f);  // five fixed steps
+        EXPECT_EQ(j, fiveSteps);
+    }
 }

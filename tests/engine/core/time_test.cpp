@@ -33,9 +33,8 @@ TEST_P(FixedSteps, FiftyStepsPerSecondAtAnyFrameRate) {
     auto counter = GameObject::Create("Counter")->AddComponent<StepCounter>();
     rt.SetFrameTime(c.frameTime);
     rt.Step(c.frames);
-    // The first frame runs Start, not FixedUpdate; its steps go to nobody.
-    int firstFrameSteps = static_cast<int>(c.frameTime / 0.02f + 1e-4f);
-    EXPECT_EQ(counter->fixed, c.expectedSteps - firstFrameSteps);
+    // The component starts before the first frame's steps, so it hears every one of them.
+    EXPECT_EQ(counter->fixed, c.expectedSteps);
     EXPECT_FLOAT_EQ(counter->fixedDelta, 0.02f);
 }
 
