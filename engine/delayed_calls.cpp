@@ -46,7 +46,11 @@ void DelayedCalls::Run() {
     size_t count = calls_.size();  // calls added by a call wait for a later frame
     for (size_t i = 0; i < count; ++i) {
         Call* r = calls_[i].get();
-        if (r->cancelled || !r->owner->object || r->dueAt > now + kDueEpsilon) continue;
+        if (r->cancelled || r->dueAt > now + kDueEpsilon) continue;
+        if (!r->owner->object || r->ownerObject->IsDestroying()) {
+            r->cancelled = true;  // its owner goes at the end of this frame
+            continue;
+        }
         if (r->repeat > 0)
             r->dueAt += r->repeat;
         else

@@ -162,7 +162,9 @@ void RoutineScheduler::Run(WaitKind phase) {
     for (size_t i = 0; i < count; ++i) {
         auto r = routines_[i];
         if (r->finished || r->running) continue;
-        if (!r->owner->object) {
+        // An owner destroyed earlier in the frame, or between frames, is only freed at the
+        // end of the frame; like its Update, its routines do not run again.
+        if (!r->owner->object || r->ownerObject->IsDestroying()) {
             Finish(*r);
             continue;
         }

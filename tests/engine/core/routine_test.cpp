@@ -187,6 +187,44 @@ TEST(Routines, AnExceptionEndsOnlyThatRoutine) {
 }
 
 namespace {
+// Counts its Updates, the steps of its routine and its delayed calls, into counts that
+// outlive it.
+struct Counts {
+    int updates = 0, ticks = 0, calls = 0;
+};
+class Ticker : public Component {
+  public:
+    Counts* counts = nullptr;
+    void Update() override { ++counts->updates; }
+    Routine Tick() {
+        for (;;) {
+            ++counts->ticks;
+            co_await NextFrame();
+        }
+    }
+};
+}  // namespace
+
+// A destroy takes effect at the end of the frame; until then the object hears nothing more.
+TEST(Routines, AnObjectDestroyedBetweenFramesGetsNoStepCallOrUpdateInTheNextFrame) {
+    Runtime rt;
+    Counts counts;
+    auto ticker = GameObject::Create("Lifter")->AddComponent<Ticker>();
+    ticker->counts = &counts;
+    ticker->StartCoroutine(ticker->Tick());
+    ticker->Invoke([&counts] { ++counts.calls; }, 0.02f);  // due in the second frame
+    rt.Step(1);
+    ASSERT_EQ(counts.updates, 1);
+    ASSERT_EQ(counts.ticks, 2);
+    Destroy(ticker->gameObject());
+    rt.Step(1);
+    EXPECT_EQ(counts.updates, 1);
+    EXPECT_EQ(counts.ticks, 2);
+    EXPECT_EQ(counts.calls, 0);
+    EXPECT_FALSE(ticker);
+}
+
+namespace {
 class Timed : public Component {
   public:
     int requests = 0, calls = 0;
