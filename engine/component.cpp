@@ -75,13 +75,18 @@ void Component::Invoke(const std::string& methodName, float delay) {
 
 void Component::InvokeRepeating(const std::string& methodName, float delay, float repeatRate) {
     auto it = methods_.find(methodName);
-    if (it == methods_.end()) {
-        Debug::LogError(
-            "Trying to Invoke method: " + TypeName() + "." + methodName + " couldn't be called.",
-            TypeName());
+    ScheduleCall(methodName, it == methods_.end() ? nullptr : it->second, delay, repeatRate);
+}
+
+void Component::ScheduleCall(std::string_view methodName, std::function<void()> call, float delay,
+                             float repeatRate) {
+    if (!call) {
+        Debug::LogError("Trying to Invoke method: " + TypeName() + "." + std::string(methodName) +
+                            " couldn't be called.",
+                        TypeName());
         return;
     }
-    Calls().Add(*this, methodName, it->second, delay, repeatRate);
+    Calls().Add(*this, methodName, std::move(call), delay, repeatRate);
 }
 
 void Component::Invoke(std::function<void()> call, float delay) {

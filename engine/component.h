@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object.h"
@@ -16,6 +18,43 @@ class GameObject;
 class Transform;
 class Collider2D;
 struct PointerEventData;
+
+namespace detail {
+// The class of a method pointer with no parameters.
+template <class>
+struct MethodOf;
+template <class R, class C>
+struct MethodOf<R (C::*)()> {
+    using Class = C;
+};
+template <class R, class C>
+struct MethodOf<R (C::*)() const> {
+    using Class = C;
+};
+template <class R, class C>
+struct MethodOf<R (C::*)() noexcept> {
+    using Class = C;
+};
+template <class R, class C>
+struct MethodOf<R (C::*)() const noexcept> {
+    using Class = C;
+};
+
+// "MoveAnDrop" for &StonesLifter::MoveAnDrop, read by the compiler from its own spelling of
+// the template argument (GCC: "[with auto Method = &StonesLifter::MoveAnDrop; ...]", Clang:
+// "[Method = &StonesLifter::MoveAnDrop]").
+template <auto Method>
+constexpr std::string_view MethodName() {
+    std::string_view f = __PRETTY_FUNCTION__;
+    constexpr std::string_view key = "Method = ";
+    size_t start = f.find(key);
+    if (start == std::string_view::npos) return {};
+    start += key.size();
+    std::string_view full = f.substr(start, f.find_first_of(";]", start) - start);
+    size_t colon = full.rfind("::");
+    return colon == std::string_view::npos ? full : full.substr(colon + 2);
+}
+}  // namespace detail
 
 class Component : public Object {
   public:
@@ -70,11 +109,32 @@ class Component : public Object {
     void StopCoroutine(const Coroutine& routine);
     void StopAllCoroutines();
 
-    // Delayed calls. A method called by name must be registered first (usually in the
-    // constructor): RegisterMethod("RequestInterstitial", [this] { RequestInterstitial(); }).
+    // Delayed calls of one of the component's own methods, kept under the method's name
+    // (for CancelInvoke / IsInvoking by name, and for the console if the method throws):
+    //   Invoke<&StonesLifter::MoveAnDrop>(1.0f);
+    //   if (IsInvoking("MoveAnDrop")) CancelInvoke("MoveAnDrop");
+    template <auto Method>
+    void Invoke(float delay) {
+        InvokeRepeating<Method>(delay, 0);
+    }
+    template <auto Method>
+    void InvokeRepeating(float delay, float repeatRate);
+    template <auto Method>
+    bool IsInvoking() const {
+        return IsInvoking(std::string(detail::MethodName<Method>()));
+    }
+    template <auto Method>
+    void CancelInvoke() {
+        CancelInvoke(std::string(detail::MethodName<Method>()));
+    }
+    // By name alone, for a method registered under that name first:
+    //   RegisterMethod("Blink", [this] { Blink(); }); ... Invoke("Blink", 2);
+    // A name that was never registered is refused when the call is made: a console line,
+    // nothing scheduled.
     void RegisterMethod(const std::string& methodName, std::function<void()> method);
     void Invoke(const std::string& methodName, float delay);
     void InvokeRepeating(const std::string& methodName, float delay, float repeatRate);
+    // Any callable; it has no name.
     void Invoke(std::function<void()> call, float delay);
     bool IsInvoking(const std::string& methodName) const;
     bool IsInvoking() const;
@@ -84,6 +144,10 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Runtime;
+    // Schedules `call` under `methodName`; an empty call is refused with a console line.
+    void ScheduleCall(std::string_view methodName, std::function<void()> call, float delay,
+                      float repeatRate);
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awakened_ = false;
@@ -92,5 +156,16 @@ class Component : public Object {
     bool startQueued_ = false;
     std::map<std::string, std::function<void()>> methods_;
 };
+
+template <auto Method>
+void Component::InvokeRepeating(float delay, float repeatRate) {
+    using C = typename detail::MethodOf<decltype(Method)>::Class;
+    static_assert(std::is_base_of_v<Component, C>, "Invoke takes a method of a component");
+    constexpr std::string_view name = detail::MethodName<Method>();
+    static_assert(!name.empty(), "the compiler did not spell out the method's name");
+    std::function<void()> call;
+    if (auto* self = dynamic_cast<C*>(this)) call = [self] { (self->*Method)(); };
+    ScheduleCall(name, std::move(call), delay, repeatRate);
+}
 
 }  // namespace engine

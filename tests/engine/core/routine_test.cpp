@@ -227,17 +227,26 @@ TEST(Routines, AnObjectDestroyedBetweenFramesGetsNoStepCallOrUpdateInTheNextFram
 namespace {
 class Timed : public Component {
   public:
-    int requests = 0, calls = 0;
+    int requests = 0, calls = 0, blinks = 0;
     Timed() {
-        RegisterMethod("RequestInterstitial", [this] { ++requests; });
+        RegisterMethod("Blink", [this] { ++blinks; });
     }
+    void RequestInterstitial() { ++requests; }
+    void Jam() { throw std::runtime_error("the cable snapped"); }
 };
+
+namespace lifter {
+struct StonesLifter : Component {
+    void MoveAnDrop() {}
+};
+}  // namespace lifter
+static_assert(detail::MethodName<&lifter::StonesLifter::MoveAnDrop>() == "MoveAnDrop");
 }  // namespace
 
-TEST(Invoke, ByNameByCallableRepeatingAndCancel) {
+TEST(Invoke, AMethodACallableRepeatingAndCancel) {
     Runtime rt;
     auto t = GameObject::Create("Ads")->AddComponent<Timed>();
-    t->Invoke("RequestInterstitial", 2.f);
+    t->Invoke<&Timed::RequestInterstitial>(2.f);
     t->Invoke([&] { ++t->calls; }, 1.f);
     EXPECT_TRUE(t->IsInvoking("RequestInterstitial"));
     rt.StepSeconds(1.5f);
@@ -247,22 +256,60 @@ TEST(Invoke, ByNameByCallableRepeatingAndCancel) {
     EXPECT_EQ(t->requests, 1);
     EXPECT_FALSE(t->IsInvoking());
 
-    t->InvokeRepeating("RequestInterstitial", 0.5f, 0.5f);
+    t->InvokeRepeating<&Timed::RequestInterstitial>(0.5f, 0.5f);
     rt.StepSeconds(1.55f);
     EXPECT_EQ(t->requests, 4);
-    t->CancelInvoke("RequestInterstitial");
+    t->CancelInvoke<&Timed::RequestInterstitial>();
     rt.StepSeconds(2.f);
     EXPECT_EQ(t->requests, 4);
+}
 
+// The game cancels and checks pending calls by name, however they were made.
+TEST(Invoke, ByNameCancelAndIsInvokingSeeBothForms) {
+    Runtime rt;
+    auto t = GameObject::Create("Lifter")->AddComponent<Timed>();
+    t->Invoke<&Timed::RequestInterstitial>(1.f);
+    t->InvokeRepeating("Blink", 1.f, 1.f);
+    EXPECT_TRUE(t->IsInvoking("RequestInterstitial"));
+    EXPECT_TRUE(t->IsInvoking<&Timed::RequestInterstitial>());
+    EXPECT_TRUE(t->IsInvoking("Blink"));
+    t->CancelInvoke("RequestInterstitial");
+    EXPECT_FALSE(t->IsInvoking("RequestInterstitial"));
+    rt.StepSeconds(2.1f);
+    EXPECT_EQ(t->requests, 0);
+    EXPECT_EQ(t->blinks, 2);
+    t->CancelInvoke("Blink");
+    EXPECT_FALSE(t->IsInvoking());
+}
+
+TEST(Invoke, ANameNeverRegisteredIsRefusedWhenTheCallIsMade) {
+    Runtime rt;
+    auto t = GameObject::Create("Ads")->AddComponent<Timed>();
     LogCapture log;
     t->Invoke("NoSuchMethod", 0.1f);
-    EXPECT_TRUE(log.Contains("NoSuchMethod couldn't be called"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].Text(),
+              "[error] Timed: Trying to Invoke method: Timed.NoSuchMethod couldn't be called.");
+    EXPECT_FALSE(t->IsInvoking());
+    rt.StepSeconds(0.5f);
+    EXPECT_EQ(log.lines().size(), 1u) << log.Joined();
+}
+
+TEST(Invoke, AThrowingMethodIsLoggedUnderItsNameAndTheNextCallStillRuns) {
+    Runtime rt;
+    auto t = GameObject::Create("Crane")->AddComponent<Timed>();
+    LogCapture log;
+    t->Invoke<&Timed::Jam>(0.1f);
+    t->Invoke<&Timed::RequestInterstitial>(0.1f);
+    rt.StepSeconds(0.2f);
+    EXPECT_TRUE(log.Contains("Timed.Jam: the cable snapped")) << log.Joined();
+    EXPECT_EQ(t->requests, 1);
 }
 
 TEST(Invoke, ScaledTimeAndOwnerDestruction) {
     Runtime rt;
     auto t = GameObject::Create("Ads")->AddComponent<Timed>();
-    t->Invoke("RequestInterstitial", 1.f);
+    t->Invoke<&Timed::RequestInterstitial>(1.f);
     Time::SetTimeScale(0);
     rt.StepSeconds(3.f);
     EXPECT_EQ(t->requests, 0);
