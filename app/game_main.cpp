@@ -27,10 +27,6 @@ namespace {
 constexpr float kFrameTime = 1.f / 60;
 constexpr int kDefaultHeadlessFrames = 300;  // a headless run with no end of its own: 5 s
 
-// Thrown at the start of a frame to end the run wherever it is: in the main loop or in the
-// middle of a script's wait. Nothing of that frame has run yet.
-struct RunEnds {};
-
 bool ReadScript(const std::filesystem::path& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -49,8 +45,9 @@ bool ReadScript(const std::filesystem::path& path, std::string& text) {
     return true;
 }
 
-// Ends the run at the start of a frame: once the window is closed or the game quits, once
-// the frames asked for have run, or as soon as the expected scene is active.
+// Stops the run at the start of a frame, before anything of it has run: once the window is
+// closed or the game quits, once the frames asked for have run, or as soon as the expected
+// scene is active. A script that is waiting then ends quietly.
 struct RunLimits {
     std::optional<int> frames;
     std::string expectScene;
@@ -60,22 +57,19 @@ struct RunLimits {
         return !expectScene.empty() && rt.activeScene() && rt.activeScene()->name() == expectScene;
     }
     void Check(engine::Runtime& rt) {
-        if (SceneReached(rt)) {
-            reachedScene = true;
-            throw RunEnds{};
-        }
-        if (rt.quitRequested()) throw RunEnds{};
-        if (frames && rt.time().frameCount > *frames) throw RunEnds{};
+        if (SceneReached(rt)) reachedScene = true;
+        if (reachedScene || rt.quitRequested() || (frames && rt.time().frameCount > *frames))
+            rt.RequestStop();
     }
 };
 
-// Plays the frames until something ends the run. A window takes the time that really
+// Plays the frames until something stops the run. A window takes the time that really
 // passed (the backend paces the frames); headless frames are 1/60 s each, as fast as the
 // machine can go.
 void RunFrames(engine::Runtime& rt, bool realTime) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    for (;;) {
+    while (!rt.stopRequested()) {
         float dt = kFrameTime;
         if (realTime) {
             auto now = Clock::now();
@@ -109,16 +103,13 @@ struct RunSetup {
 int Run(engine::Runtime& rt, RunLimits& limits, const RunSetup& s) {
     const PlayOptions& o = s.options;
     int status = 0;
-    try {
-        limits.Check(rt);  // the first scene may be the one expected
-        if (!o.script.empty()) {
-            status = PlayScript(rt, o.script.string(), s.script, s.face.screenshot);
-            // A headless script run ends with its script unless frames were asked for.
-            if (status != 0 || (!s.face.realTime && !o.frames)) throw RunEnds{};
-        }
-        RunFrames(rt, s.face.realTime);
-    } catch (const RunEnds&) {
+    limits.Check(rt);  // the first scene may be the one expected
+    if (!o.script.empty()) {
+        status = PlayScript(rt, o.script.string(), s.script, s.face.screenshot);
+        // A headless script run ends with its script unless frames were asked for.
+        if (status != 0 || (!s.face.realTime && !o.frames)) rt.RequestStop();
     }
+    RunFrames(rt, s.face.realTime);
     if (!o.screenshot.empty() && !s.face.screenshot(rt, o.screenshot)) status = 1;
     if (!limits.expectScene.empty() && !limits.reachedScene) {
         Say("scene '" + limits.expectScene + "' was not reached");

@@ -522,7 +522,10 @@ void Runtime::AddComponentStopHook(std::function<void(const Object&, ComponentSt
 
 void Runtime::RunPhase(FramePhase phase) {
     auto& hooks = phaseHooks_[static_cast<size_t>(phase)];
-    for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        hooks[i]();
+        if (phase == FramePhase::Input && stopRequested_) return;
+    }
 }
 
 void Runtime::StopComponent(Component& c, ComponentStop why) {
@@ -567,6 +570,7 @@ void Runtime::StartPhase() {
 }
 
 void Runtime::Frame(float unscaledDeltaTime) {
+    if (stopRequested_) return;
     float dt = std::max(0.f, unscaledDeltaTime);
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
@@ -576,6 +580,7 @@ void Runtime::Frame(float unscaledDeltaTime) {
 
     backend_->PollInput(*this);
     RunPhase(FramePhase::Input);
+    if (stopRequested_) return;
     RunPhase(FramePhase::ScenePresses);
     RunPhase(FramePhase::UIPresses);
 
@@ -605,7 +610,7 @@ void Runtime::Frame(float unscaledDeltaTime) {
 }
 
 void Runtime::Step(int frames) {
-    for (int i = 0; i < frames; ++i) Frame(frameTime_);
+    for (int i = 0; i < frames && !stopRequested_; ++i) Frame(frameTime_);
 }
 
 void Runtime::StepSeconds(float seconds) {

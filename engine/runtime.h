@@ -107,6 +107,12 @@ class Runtime {
 
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
+    // Ends the run for good. Asked for in the input phase (a hook that sees the run is over),
+    // it ends that frame before any game code of it runs; asked for later in a frame, that
+    // frame still finishes. From then on Frame() and Step() do nothing, and the scripted
+    // player's steps and waits return at once.
+    void RequestStop() { stopRequested_ = true; }
+    bool stopRequested() const { return stopRequested_; }
     // Addresses refused or opened, for tests and the headless backend.
     void OpenURL(const std::string& url);
 
@@ -211,6 +217,7 @@ class Runtime {
     std::array<std::deque<std::function<void()>>, kFramePhaseCount> phaseHooks_;
     std::deque<std::function<void(const Object&, ComponentStop)>> stopHooks_;
     bool quitRequested_ = false;
+    bool stopRequested_ = false;
     Runtime* previous_ = nullptr;
 };
 

@@ -81,6 +81,20 @@ bool ScriptedPlayer::Fail(std::string message) {
     return false;
 }
 
+// Once the run has stopped no frame plays any more, so a held finger is as good as lifted.
+bool ScriptedPlayer::Playing(const std::string& what) {
+    if (!runtime_.stopRequested()) return true;
+    pressed_ = false;
+    return Stopped("the run stopped during " + what);
+}
+
+// A stop is how a run ends, not a fault of the step: the console hears it as news.
+bool ScriptedPlayer::Stopped(std::string message) {
+    lastError_ = std::move(message);
+    Debug::Log(lastError_, "ScriptedPlayer");
+    return false;
+}
+
 int ScriptedPlayer::FramesFor(float seconds) const {
     if (!(seconds > 0)) return 0;
     return static_cast<int>(std::ceil(seconds / runtime_.frameTime() - 1e-4));
@@ -95,12 +109,14 @@ void ScriptedPlayer::Push(RawPointerEvent::Kind kind, Vector2 screen) {
     pointer_ = screen;
 }
 
-void ScriptedPlayer::Frame(int frames) {
+bool ScriptedPlayer::Frame(int frames) {
     runtime_.Step(frames);
+    return !runtime_.stopRequested();
 }
 
-void ScriptedPlayer::Wait(float seconds) {
+bool ScriptedPlayer::Wait(float seconds) {
     Frame(FramesFor(seconds));
+    return Playing("a wait of " + Num(seconds) + " s");
 }
 
 bool ScriptedPlayer::ScreenPointOf(const ScriptTarget& target, Vector2& screen) {
@@ -133,10 +149,11 @@ bool ScriptedPlayer::Press(const ScriptTarget& target) {
     if (pressed_) return Fail("press on " + target.Describe() + " while already pressing");
     Vector2 screen;
     if (!ScreenPointOf(target, screen)) return false;
+    if (!Playing("a press on " + target.Describe())) return false;
     Push(RawPointerEvent::Kind::Down, screen);
     pressed_ = true;
     Frame();
-    return true;
+    return Playing("a press on " + target.Describe());
 }
 
 bool ScriptedPlayer::MoveTo(const ScriptTarget& target, float seconds) {
@@ -146,11 +163,12 @@ bool ScriptedPlayer::MoveTo(const ScriptTarget& target, float seconds) {
     Vector2 from = pointer_;
     int frames = std::max(1, FramesFor(seconds));
     for (int i = 1; i <= frames; ++i) {
+        if (!Playing("a move to " + target.Describe())) return false;
         Push(RawPointerEvent::Kind::Move,
              Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
         Frame();
     }
-    return true;
+    return Playing("a move to " + target.Describe());
 }
 
 bool ScriptedPlayer::Release() {
@@ -158,7 +176,7 @@ bool ScriptedPlayer::Release() {
     Push(RawPointerEvent::Kind::Up, pointer_);
     pressed_ = false;
     Frame();
-    return true;
+    return Playing("a release");
 }
 
 bool ScriptedPlayer::Tap(const ScriptTarget& target) {
@@ -170,7 +188,7 @@ bool ScriptedPlayer::Tap(const ScriptTarget& target) {
 bool ScriptedPlayer::Hold(const ScriptTarget& target, float seconds) {
     if (!Press(target)) return false;
     Frame(std::max(0, FramesFor(seconds) - 1));
-    return Release();
+    return Playing("a hold on " + target.Describe()) && Release();
 }
 
 bool ScriptedPlayer::Drag(const ScriptTarget& from, const ScriptTarget& to, float seconds) {
@@ -180,18 +198,21 @@ bool ScriptedPlayer::Drag(const ScriptTarget& from, const ScriptTarget& to, floa
 }
 
 bool ScriptedPlayer::Key(KeyCode key) {
+    if (!Playing("a key press")) return false;
     auto& input = runtime_.Subsystem<InputSystem>();
     input.PushKey(key, true);
     Frame();
     input.PushKey(key, false);
     Frame();
-    return true;
+    return Playing("a key press");
 }
 
 bool ScriptedPlayer::WaitUntil(const std::function<bool()>& predicate, float timeoutSeconds,
                                const std::string& description) {
     float waited = 0;
     for (;;) {
+        if (runtime_.stopRequested())
+            return Stopped("the run stopped while waiting for " + description);
         bool done = false;
         if (!Guarded("ScriptedPlayer", [&] { done = predicate && predicate(); }))
             return Fail("the check for " + description + " threw");
@@ -342,7 +363,7 @@ bool PlayStep(const ScriptStep& s, ScriptedPlayer& player, const ScriptCallbacks
     bool ok = true;
     switch (s.op) {
         case Op::Wait:
-            player.Wait(s.seconds);
+            ok = player.Wait(s.seconds);
             break;
         case Op::Tap:
             ok = player.Tap(s.targets[0]);
@@ -416,7 +437,9 @@ ScriptError RunScript(std::string_view text, ScriptedPlayer& player,
     if (!parsed.ok()) return parsed;
     for (const ScriptStep& s : steps) {
         std::string error;
-        if (!PlayStep(s, player, callbacks, error)) return {s.line, error};
+        bool played = PlayStep(s, player, callbacks, error);
+        if (player.runStopped()) return {};
+        if (!played) return {s.line, error};
     }
     // A script that ends mid-press would leave the finger down for whatever runs next.
     if (player.pressed()) return {0, "the script ends while still pressing; add a release"};

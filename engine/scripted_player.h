@@ -10,7 +10,8 @@
 //   ASSERT_TRUE(player.WaitUntil([] { return done; }, 10, "the tank to fill"));
 //
 // Every step returns false and keeps a message (lastError(), also written to the console)
-// when it cannot be played, e.g. when no active object has the name it aims at.
+// when it cannot be played, e.g. when no active object has the name it aims at, or when the
+// run has been stopped (Runtime::RequestStop) before or while it played.
 //
 // The text form (`bricklane --script FILE`), one step a line:
 //   wait S              hold NAME S         key back|escape|space|return|left|right|up|down
@@ -63,10 +64,12 @@ class ScriptedPlayer {
     bool Key(KeyCode key);
     bool Back() { return Key(KeyCode::Escape); }
 
-    void Frame(int frames = 1);
-    void Wait(float seconds);
+    // False once the run has been stopped.
+    bool Frame(int frames = 1);
+    bool Wait(float seconds);
     // Steps frames until `predicate` holds (checked before every frame). On time-out
-    // returns false with "timed out after N s waiting for <description>".
+    // returns false with "timed out after N s waiting for <description>"; when the run
+    // stops first, with "the run stopped while waiting for <description>".
     bool WaitUntil(const std::function<bool()>& predicate, float timeoutSeconds,
                    const std::string& description);
 
@@ -75,6 +78,7 @@ class ScriptedPlayer {
     bool ScreenPointOf(const ScriptTarget& target, Vector2& screen);
 
     bool pressed() const { return pressed_; }
+    bool runStopped() const { return runtime_.stopRequested(); }
     Vector2 pointer() const { return pointer_; }
     const std::string& lastError() const { return lastError_; }
 
@@ -84,6 +88,9 @@ class ScriptedPlayer {
 
   private:
     bool Fail(std::string message);
+    // True while the run goes on; else fails with "the run stopped during <what>".
+    bool Playing(const std::string& what);
+    bool Stopped(std::string message);
     void Push(RawPointerEvent::Kind kind, Vector2 screen);
     int FramesFor(float seconds) const;
 
@@ -119,7 +126,8 @@ struct ScriptCallbacks {
 
 // Reads a whole script; stops at the first bad line.
 ScriptError ParseScript(std::string_view text, std::vector<ScriptStep>& steps);
-// Parses, then plays every step in order; the first failing step ends the run.
+// Parses, then plays every step in order; the first failing step ends the run. A run that
+// is stopped (it reached its end elsewhere) ends the script quietly: no error.
 ScriptError RunScript(std::string_view text, ScriptedPlayer& player,
                       const ScriptCallbacks& callbacks = {});
 

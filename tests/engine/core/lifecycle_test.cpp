@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/time.h"
 #include "tests/engine/core/recorder.h"
 
 using namespace engine;
@@ -192,4 +193,17 @@ TEST(Lifecycle, StartComesBeforeTheFirstFixedStepAndTriggerOfASlowFirstFrame) {
         rt.Frame(0.1f);  // five fixed steps
         EXPECT_EQ(j, fiveSteps);
     }
+}
+
+TEST(Lifecycle, AStopAskedInUpdateLetsThatFrameFinishAndNoneAfterIt) {
+    Journal j;
+    Runtime rt;
+    auto rec = AddRecorder(GameObject::Create("Go"), j, "R");
+    rt.Step(1);
+    rec->onUpdate = [&rt] { rt.RequestStop(); };
+    j.clear();
+    rt.Step(3);
+    EXPECT_EQ(j, (Journal{"R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+    EXPECT_EQ(Time::frameCount(), 2);
+    EXPECT_TRUE(rt.stopRequested());
 }

@@ -186,4 +186,67 @@ TEST_F(ScriptedPlay, DraggingOneObjectOntoAnotherFiresTheirTrigger) {
         << "presses belong to the nozzle";
 }
 
+// Counts the frames whose Update ran.
+class UpdateCounter : public Component {
+  public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+// A hook that stops the run at the start of frame `at`, as the game's command does once its
+// expected scene shows.
+void StopAtFrame(Runtime& rt, int at) {
+    rt.AddInputHook([&rt, at] {
+        if (Time::frameCount() >= at) rt.RequestStop();
+    });
+}
+
+TEST_F(ScriptedPlay, AStopEndsTheStepOrWaitInProgressAndEveryLaterOneAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<bool(ScriptedPlayer&)> step;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait", [](ScriptedPlayer& p) { return p.Wait(1); },
+         "the run stopped during a wait of 1 s"},
+        {"hold", [](ScriptedPlayer& p) { return p.Hold(ScriptTarget::Named("Right"), 1); },
+         "the run stopped during a hold on Right"},
+        {"drag",
+         [](ScriptedPlayer& p) {
+             return p.Drag(ScriptTarget::Named("Right"), ScriptTarget::World(2, 1), 1);
+         },
+         "the run stopped during a move to world (2, 1)"},
+        {"wait until",
+         [](ScriptedPlayer& p) { return p.WaitUntil([] { return false; }, 5, "the lift"); },
+         "the run stopped while waiting for the lift"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime run;
+        SpawnMainCamera();
+        SpawnBox("Right", 0, 0, j);
+        auto counter = GameObject::Create("Counter")->AddComponent<UpdateCounter>();
+        ScriptedPlayer p(run);
+        StopAtFrame(run, 10);
+        LogCapture log;
+        EXPECT_FALSE(c.step(p));
+        EXPECT_EQ(p.lastError(), c.error);
+        EXPECT_FALSE(p.pressed());
+        EXPECT_EQ(counter->updates, 9) << "the stopping frame runs no game code";
+        EXPECT_FALSE(p.Tap(ScriptTarget::Named("Right")));
+        EXPECT_FALSE(p.Wait(1));
+        EXPECT_EQ(Time::frameCount(), 10) << "no frame after the stop";
+    }
+}
+
+TEST_F(ScriptedPlay, AScriptEndsQuietlyWhenTheRunStopsUnderIt) {
+    SpawnBox("Right", 0, 0, j);
+    StopAtFrame(rt, 30);
+    ScriptError e = RunScript("wait 0.2\nhold Right 1\ntap Right\n", player);
+    EXPECT_TRUE(e.ok()) << e.Text();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Right.PointerDown"), 1) << "the hold began";
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Right.Click"), 0) << "the tap never came";
+}
+
 }  // namespace
