@@ -141,6 +141,12 @@ class Component : public Object {
     void CancelInvoke();
     void CancelInvoke(const std::string& methodName);
 
+  protected:
+    // Only the Transform is made with this: the lifecycle leaves it out (it has no callbacks
+    // of its own, is never started and cannot be destroyed apart from its object).
+    struct TransformTag {};
+    explicit Component(TransformTag) : isTransform_(true) {}
+
   private:
     friend class GameObject;
     friend class Runtime;
@@ -149,6 +155,7 @@ class Component : public Object {
                       float repeatRate);
 
     GameObject* gameObject_ = nullptr;
+    const bool isTransform_ = false;
     bool enabled_ = true;
     bool awakened_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not

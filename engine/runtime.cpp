@@ -268,7 +268,7 @@ void Runtime::MarkDontDestroyOnLoad(GameObject& go) {
 // ---------------------------------------------------------------- lifecycle
 
 void Runtime::OnComponentAttached(Component& c) {
-    if (dynamic_cast<Transform*>(&c)) return;
+    if (c.isTransform_) return;
     components_.push_back(&c);
     if (building_ && c.gameObject_->scene_ == building_) {
         pendingAwake_.push_back(&c);
@@ -301,7 +301,7 @@ void Runtime::DisableComponent(Component& c) {
 }
 
 void Runtime::OnEnabledChanged(Component& c) {
-    if (dynamic_cast<Transform*>(&c)) return;
+    if (c.isTransform_) return;
     if (c.enabled_)
         EnableComponent(c);
     else
@@ -347,7 +347,7 @@ void Runtime::Activate(GameObject& go) {
         std::vector<Component*> comps;
         for (auto& c : go.components_) comps.push_back(c.get());
         for (Component* c : comps) {
-            if (dynamic_cast<Transform*>(c) || c->IsDestroying()) continue;
+            if (c->isTransform_ || c->IsDestroying()) continue;
             if (!c->awakened_) {
                 c->awakened_ = true;
                 Guarded(c, [c] { c->Awake(); });
@@ -367,7 +367,7 @@ void Runtime::Deactivate(GameObject& go) {
     std::vector<Component*> comps;
     for (auto& c : go.components_) comps.push_back(c.get());
     for (Component* c : comps) {
-        if (dynamic_cast<Transform*>(c)) continue;
+        if (c->isTransform_) continue;
         DisableComponent(*c);
         StopComponent(*c, ComponentStop::Deactivated);
     }
@@ -382,8 +382,8 @@ void Runtime::Deactivate(GameObject& go) {
 
 void Runtime::ScheduleDestroy(Object& target, float delay) {
     if (target.IsDestroying()) return;
-    if (auto* t = dynamic_cast<Transform*>(&target)) {
-        Debug::LogError("a Transform cannot be destroyed; destroy its object instead", t->name());
+    if (auto* c = dynamic_cast<Component*>(&target); c && c->isTransform_) {
+        Debug::LogError("a Transform cannot be destroyed; destroy its object instead", c->name());
         return;
     }
     if (delay <= 0) MarkDestroying(target);
@@ -416,8 +416,8 @@ void Runtime::DestroyPhase() {
                     for (auto& c : g.components_) comps.push_back(c.get());
                     for (Component* c : comps) DestroyNow(*c);
                 });
-            } else {
-                DestroyNow(*o);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                DestroyNow(*c);
             }
         }
         std::erase_if(components_, [](Component* c) { return c->destroying_; });
@@ -452,18 +452,17 @@ void Runtime::MarkDestroying(Object& target) {
 }
 
 // Runs a dying component's last callbacks; its routines and delayed calls end.
-void Runtime::DestroyNow(Object& target) {
-    auto* c = dynamic_cast<Component*>(&target);
-    if (!c || dynamic_cast<Transform*>(c)) return;
-    c->destroying_ = true;
-    if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        Guarded(c, [c] { c->OnDisable(); });
+void Runtime::DestroyNow(Component& c) {
+    if (c.isTransform_) return;
+    c.destroying_ = true;
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        Guarded(&c, [&c] { c.OnDisable(); });
     }
-    StopComponent(*c, ComponentStop::Destroyed);
-    if (c->awakened_) {
-        c->awakened_ = false;
-        Guarded(c, [c] { c->OnDestroy(); });
+    StopComponent(c, ComponentStop::Destroyed);
+    if (c.awakened_) {
+        c.awakened_ = false;
+        Guarded(&c, [&c] { c.OnDestroy(); });
     }
 }
 

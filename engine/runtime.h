@@ -180,7 +180,7 @@ class Runtime {
     void Deactivate(GameObject& go);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
-    void DestroyNow(Object& target);
+    void DestroyNow(Component& c);
     void MarkDestroying(Object& target);
     void DestroyObjectTree(GameObject& go);
     void FreeGameObject(GameObject& go);

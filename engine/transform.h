@@ -28,6 +28,8 @@ struct Affine2D {
 
 class Transform : public Component {
   public:
+    Transform() : Component(TransformTag{}) {}
+
     // Local values, relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
