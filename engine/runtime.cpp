@@ -35,6 +35,18 @@ std::filesystem::path MakeTempFolder() {
     return pattern;
 }
 
+// Callbacks may keep making more of the work being done: a Start that adds components that
+// need starting, a destroy callback that destroys more. Such work runs in rounds until none
+// is left, at most this many in one go; then the rest waits (for the next pass, or for the
+// dying scene to free it without callbacks) and one console line says so.
+constexpr int kMaxCascadeRounds = 16;
+
+void ReportCascadeCap(const std::string& what) {
+    Debug::LogWarning(what + " kept making more of themselves; the rest waits after " +
+                          std::to_string(kMaxCascadeRounds) + " rounds",
+                      "Runtime");
+}
+
 // Visits `go` and its descendants, parents first.
 template <class F>
 void VisitTree(GameObject& go, F&& f) {
@@ -392,7 +404,7 @@ void Runtime::ScheduleDestroy(Object& target, float delay) {
 
 void Runtime::DestroyPhase() {
     // Destroy callbacks may destroy more; repeat until nothing due is left.
-    for (int round = 0; round < 16; ++round) {
+    for (int round = 0;; ++round) {
         std::vector<Object*> due;
         std::unordered_set<Object*> seen;
         std::vector<DestroyRecord> later;
@@ -404,6 +416,10 @@ void Runtime::DestroyPhase() {
             } else {
                 later.push_back(r);
             }
+        }
+        if (!due.empty() && round == kMaxCascadeRounds) {
+            ReportCascadeCap("Destroy callbacks");
+            return;  // the rest goes at the end of the next frame
         }
         destroyQueue_ = std::move(later);
         if (due.empty()) return;
@@ -479,7 +495,9 @@ void Runtime::FreeGameObject(GameObject& go) {
 
 void Runtime::DestroySceneObjects(Scene& scene) {
     // Last callbacks may create objects in the dying scene; those go too.
-    for (int round = 0; round < 16 && !scene.objects_.empty(); ++round) {
+    for (int round = 0; !scene.objects_.empty(); ++round) {
+        bool lastCallbacks = round < kMaxCascadeRounds;
+        if (!lastCallbacks) ReportCascadeCap("Destroy callbacks of a closing scene");
         auto dying = std::move(scene.objects_);
         scene.objects_.clear();
         for (auto& o : dying) {
@@ -489,10 +507,12 @@ void Runtime::DestroySceneObjects(Scene& scene) {
             o->destroying_ = true;
             for (auto& c : o->components_) c->destroying_ = true;
         }
-        for (auto& o : dying) {
-            std::vector<Component*> comps;
-            for (auto& c : o->components_) comps.push_back(c.get());
-            for (Component* c : comps) DestroyNow(*c);
+        if (lastCallbacks) {
+            for (auto& o : dying) {
+                std::vector<Component*> comps;
+                for (auto& c : o->components_) comps.push_back(c.get());
+                for (Component* c : comps) DestroyNow(*c);
+            }
         }
         std::erase_if(components_, [](Component* c) { return c->destroying_; });
         std::erase_if(pendingStarts_, [](Component* c) { return c->destroying_; });
@@ -506,6 +526,7 @@ void Runtime::DestroySceneObjects(Scene& scene) {
             o->transform_->children_.clear();
         }
         dying.clear();
+        if (!lastCallbacks) return;
     }
 }
 
@@ -556,7 +577,11 @@ void Runtime::FixedStepPhase() {
 }
 
 void Runtime::StartPhase() {
-    for (int round = 0; round < 16 && !pendingStarts_.empty(); ++round) {
+    for (int round = 0; !pendingStarts_.empty(); ++round) {
+        if (round == kMaxCascadeRounds) {
+            ReportCascadeCap("Starts that add components");
+            return;  // the rest start at the next fixed step or Update
+        }
         auto batch = std::move(pendingStarts_);
         pendingStarts_.clear();
         for (Component* c : batch) {

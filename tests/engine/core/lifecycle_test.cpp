@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "engine/collider2d.h"
@@ -206,4 +207,75 @@ TEST(Lifecycle, AStopAskedInUpdateLetsThatFrameFinishAndNoneAfterIt) {
     EXPECT_EQ(j, (Journal{"R.FixedUpdate", "R.Update", "R.LateUpdate"}));
     EXPECT_EQ(Time::frameCount(), 2);
     EXPECT_TRUE(rt.stopRequested());
+}
+
+namespace {
+int g_calls = 0;
+// Each one's Start brings another like it.
+class Breeder : public Component {
+  public:
+    void Start() override {
+        ++g_calls;
+        GameObject::Create("Breeder")->AddComponent<Breeder>();
+    }
+};
+// Each one's OnDestroy makes another like it and destroys that one too.
+class Phoenix : public Component {
+  public:
+    void OnDestroy() override {
+        ++g_calls;
+        auto next = GameObject::Create("Phoenix");
+        next->AddComponent<Phoenix>();
+        Destroy(next);
+    }
+};
+// Each one's OnDestroy leaves another like it behind, in the scene that is closing.
+class Lingerer : public Component {
+  public:
+    void OnDestroy() override {
+        ++g_calls;
+        GameObject::Create("Lingerer")->AddComponent<Lingerer>();
+    }
+};
+}  // namespace
+
+// Work that keeps making more of itself stops after a bounded number of rounds, says so once
+// and leaves nothing dangling (the address sanitizer watches the scene that closes).
+TEST(Lifecycle, EndlessStartsAndDestroysStopAfterTheirRoundsWithOneLine) {
+    struct Case {
+        const char* name;
+        std::function<void(Runtime&)> play;
+    };
+    const Case cases[] = {
+        {"Starts that add components",
+         [](Runtime& rt) {
+             GameObject::Create("Breeder")->AddComponent<Breeder>();
+             rt.Step(1);
+         }},
+        {"Destroy callbacks that destroy more",
+         [](Runtime& rt) {
+             auto first = GameObject::Create("Phoenix");
+             first->AddComponent<Phoenix>();
+             Destroy(first);
+             rt.Step(1);
+         }},
+        {"Destroy callbacks of a closing scene",
+         [](Runtime& rt) {
+             rt.RegisterScene("Yard", [](Scene& s) { s.Spawn("Lingerer").Add<Lingerer>(); });
+             rt.RegisterScene("Menu", [](Scene&) {});
+             rt.LoadSceneImmediate("Yard");
+             rt.LoadSceneImmediate("Menu");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_calls = 0;
+        LogCapture log;
+        {
+            Runtime rt;
+            c.play(rt);
+            EXPECT_EQ(g_calls, 16);
+            EXPECT_EQ(log.Count("kept making more of themselves"), 1) << log.Joined();
+        }
+    }
 }
