@@ -22,11 +22,12 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
-// The default backend: draws nothing, remembers what it was asked.
-class RecordingBackend : public Backend {
+// The backend of a bare runtime (unit tests): no input, no picture, and web addresses go
+// nowhere.
+class NullBackend : public Backend {
   public:
     void OpenURL(const std::string&) override {}
-    const char* Name() const override { return "recording"; }
+    const char* Name() const override { return "null"; }
 };
 
 std::filesystem::path MakeTempFolder() {
@@ -63,7 +64,7 @@ Runtime::Runtime(RuntimeOptions options)
       backend_(std::move(options_.backend)),
       random_(options_.seed),
       frameTime_(options_.frameTime) {
-    if (!backend_) backend_ = std::make_unique<RecordingBackend>();
+    if (!backend_) backend_ = std::make_unique<NullBackend>();
     if (options_.dataPath.empty()) {
         ownedTempFolder_ = MakeTempFolder();
         device_.persistentDataPath = ownedTempFolder_;

@@ -63,7 +63,7 @@ enum class ComponentStop { Deactivated, Destroyed };
 struct RuntimeOptions {
     std::filesystem::path dataPath;  // empty: a fresh temporary folder (tests)
     unsigned seed = 12345;
-    std::unique_ptr<Backend> backend;  // empty: headless
+    std::unique_ptr<Backend> backend;  // empty: a null backend (no input, no picture)
     float frameTime = 1.f / 60;        // used by Step()
 };
 
