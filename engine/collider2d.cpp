@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 
-unsigned g_nextSerial = 1;
-
 Vector2 Perp(Vector2 v) {
     return {-v.y, v.x};
 }
@@ -159,7 +157,9 @@ bool WorldShape::Raycast(Vector2 origin, Vector2 dir, float maxDistance, float& 
 
 // ---------------------------------------------------------------- colliders
 
-Collider2D::Collider2D() : serial_(g_nextSerial++) {}
+// Numbered by the runtime's world, so that every run numbers its colliders alike.
+Collider2D::Collider2D()
+    : serial_(Runtime::HasCurrent() ? Physics2DWorld::Current().NextSerial() : 0) {}
 
 Collider2D::~Collider2D() {
     if (world_) world_->Forget(*this);

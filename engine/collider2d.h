@@ -80,7 +80,7 @@ class Collider2D : public Component {
   private:
     friend class Physics2DWorld;
     friend class Physics2D;
-    unsigned serial_ = 0;  // creation order: later-created colliders win ties in queries
+    unsigned serial_ = 0;  // creation order in its world: later ones win ties in queries
     int slot_ = -1;        // index in the world's list while registered
     Physics2DWorld* world_ = nullptr;
     GameObject* owner_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "engine/game_object.h"
 #include "engine/guarded.h"
+#include "engine/sprite_renderer.h"
 
 namespace engine {
 
@@ -278,11 +279,13 @@ void Physics2DWorld::Compact() {
 
 // ---------------------------------------------------------------- queries
 
-std::function<int(const GameObject&)> Physics2D::sortingOrderOf = [](const GameObject&) {
-    return 0;
-};
-
 namespace {
+
+// A press goes to what is drawn on top: the renderer draws by its sprite's sorting order.
+int SortingOrderOf(const GameObject& go) {
+    Ref<SpriteRenderer> renderer = go.GetComponent<SpriteRenderer>();
+    return renderer ? renderer->sortingOrder : 0;
+}
 
 struct Ranked {
     Collider2D* collider;
@@ -297,8 +300,7 @@ std::vector<Collider2D*> Topmost(const std::vector<Collider2D*>& hits,
     ranked.reserve(hits.size());
     for (size_t i = 0; i < hits.size(); ++i) {
         GameObject& go = *hits[i]->gameObject();
-        int order = Physics2D::sortingOrderOf ? Physics2D::sortingOrderOf(go) : 0;
-        ranked.push_back({hits[i], order, go.transformRef().position().z, serials[i]});
+        ranked.push_back({hits[i], SortingOrderOf(go), go.transformRef().position().z, serials[i]});
     }
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& x, const Ranked& y) {
         if (x.order != y.order) return x.order > y.order;

@@ -49,9 +49,9 @@ struct RaycastHit2D {
 
 // Queries against the current runtime's colliders. Only registered colliders answer
 // (enabled, on an object active in hierarchy), triggers included. "Topmost first" orders by
-// render sorting order (highest first), then by world z (smaller z is nearer the camera,
-// first), then the later-created collider first. A mask selects layers by bit
-// (1 << GameObject::layer).
+// the sorting order of the object's SpriteRenderer (highest first; 0 without one), then by
+// world z (smaller z is nearer the camera, first), then the later-created collider first. A mask
+// selects layers by bit (1 << GameObject::layer).
 class Physics2D {
   public:
     static constexpr int AllLayers = ~0;
@@ -72,9 +72,6 @@ class Physics2D {
                                 float distance = std::numeric_limits<float>::infinity(),
                                 int layerMask = AllLayers);
 
-    // Render sorting order of an object; the renderer module installs it. Returns 0 until then.
-    static std::function<int(const GameObject&)> sortingOrderOf;
-
   private:
     // Registered colliders in the mask that pass `test`, topmost first.
     template <class Test>
@@ -91,6 +88,9 @@ class Physics2DWorld : public RuntimeSubsystem {
     Physics2DWorld& operator=(const Physics2DWorld&) = delete;
 
     static Physics2DWorld& Current();
+
+    // The creation number of a new collider (1, 2, ...): later ones win ties in queries.
+    unsigned NextSerial() { return nextSerial_++; }
 
     // Colliders call these from OnEnable / OnDisable / OnDestroy.
     void Register(Collider2D& c);
@@ -142,6 +142,7 @@ class Physics2DWorld : public RuntimeSubsystem {
     std::vector<Contact> contacts_;       // sorted by key
     std::vector<Contact> found_;          // scratch: this pass's overlaps
     std::vector<Exit> exits_;             // exits waiting to be sent
+    unsigned nextSerial_ = 1;
     bool inPass_ = false;
     bool flushing_ = false;
     bool holes_ = false;  // colliders_ has null slots

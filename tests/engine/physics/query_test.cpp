@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/sprite_renderer.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 using namespace engine;
@@ -17,20 +18,7 @@ std::string NameOf(const Collider2D* c) {
     return c ? c->name() : "none";
 }
 
-// Sorting orders by object name, standing in for the renderers.
-class PhysicsQueryTest : public PhysicsTest {
-  protected:
-    std::map<std::string, int> sortingOrders;
-    void SetUp() override {
-        Physics2D::sortingOrderOf = [this](const GameObject& go) {
-            auto it = sortingOrders.find(go.name());
-            return it == sortingOrders.end() ? 0 : it->second;
-        };
-    }
-    void TearDown() override {
-        Physics2D::sortingOrderOf = [](const GameObject&) { return 0; };
-    }
-};
+using PhysicsQueryTest = PhysicsTest;
 
 struct Layered {
     const char* name;
@@ -50,8 +38,10 @@ class TopmostTest : public PhysicsQueryTest, public ::testing::WithParamInterfac
 
 TEST_P(TopmostTest, OverlapPointAllOrdersBySortingOrderThenZThenNewest) {
     for (const Layered& o : GetParam().objects) {
-        Box(o.name, {0, 0, o.z}, {2, 2}, false);
-        sortingOrders[o.name] = o.sortingOrder;
+        auto box = Box(o.name, {0, 0, o.z}, {2, 2}, false);
+        // A press goes to what is drawn on top: the sprite's own order ranks it.
+        if (o.sortingOrder != 0)
+            box->gameObject()->AddComponent<SpriteRenderer>()->sortingOrder = o.sortingOrder;
     }
     Box("Elsewhere", {5, 0}, {1, 1}, false);
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.5f, 0.5f})), GetParam().expected);
