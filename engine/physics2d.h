@@ -27,7 +27,6 @@
 // part from the next fixed step; a collider switched off during it gets no further Enter or
 // Stay, and a contact whose Enter was still due ends without any message.
 
-#include <functional>
 #include <limits>
 #include <vector>
 
