@@ -5,7 +5,7 @@
 #include "engine/audio.h"
 #include "engine/sprite_catalog.h"
 #include "game/core/clip_setup.h"
-#include "game/core/run_reset.h"
+#include "game/run_reset.h"
 #include "services/analytics/analytics_services.h"
 #include "services/analytics/simulated_analytics.h"
 #include "services/device/platform.h"

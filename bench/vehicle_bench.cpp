@@ -20,10 +20,10 @@
 #include "engine/tween.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_manager.h"
-#include "game/core/run_reset.h"
 #include "game/machines/four_wheeler.h"
 #include "game/machines/vehicle.h"
 #include "game/machines/vehicle_controller.h"
+#include "game/run_reset.h"
 
 using namespace engine;
 

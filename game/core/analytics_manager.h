@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ads/ad_types.h"
+#include "game/core/ad_types.h"
 #include "services/ad_values.h"
 
 enum class AnalyticsType { Extras = 0, GameData = 1, Placements = 2 };

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/runtime.h"
-#include "game/core/run_reset.h"
+#include "game/run_reset.h"
 
 namespace coretest {
 

@@ -21,10 +21,10 @@
 #include "engine/transform.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_manager.h"
-#include "game/core/run_reset.h"
 #include "game/machines/four_wheeler.h"
 #include "game/machines/vehicle.h"
 #include "game/machines/vehicle_controller.h"
+#include "game/run_reset.h"
 
 namespace machinestest {
 

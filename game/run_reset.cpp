@@ -1,4 +1,4 @@
-#include "game/core/run_reset.h"
+#include "game/run_reset.h"
 
 #include "game/ads/ads_defination.h"
 #include "game/ads/ads_manager.h"
