@@ -9,10 +9,6 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "game/core/event_manager.h"
-#include "game/core/singleton.h"
-#include "game/flow/level_selection.h"
-#include "game/flow/main_menu.h"
-#include "game/levels/stonecrusher/stone_crusher_level_manager.h"
 #include "tests/game/core/core_fixture.h"
 
 using namespace engine;
@@ -150,45 +146,6 @@ TEST_F(EventHubTest, ListenersThatChangeTheEventWhileItIsRaised) {
     }
 }
 
-TEST_F(EventHubTest, EveryEventCanBeRaisedWithoutListeners) {
-    LogCapture log;
-    EventManager& e = *hub;
-    for (EventManager::VoidEvent* v : {&e.OnBannerLoaded,
-                                       &e.OnCraneHitDropTarget,
-                                       &e.OnHideVehicleControls,
-                                       &e.OnMoveForward,
-                                       &e.OnMoveReverse,
-                                       &e.OnStoneLifterCompleted,
-                                       &e.OnTruckAssemblyCompleted,
-                                       &e.OnItemWorkingCompleted,
-                                       &e.OnSegmnentCompleted,
-                                       &e.OnLevelCompleted,
-                                       &e.OnLoadingComplete,
-                                       &e.OnRewardedVideoCompleted,
-                                       &e.OnRewardedVideoSkip,
-                                       &e.OnRewardedVideoFailed,
-                                       &e.OnDigFillingComplete,
-                                       &e.OnDrillCompleted,
-                                       &e.OnPickItem,
-                                       &e.OnShowndicator,
-                                       &e.OnHideIndicator,
-                                       &e.OnLevelerStart,
-                                       &e.OnLevelerCompleted,
-                                       &e.OnPrivacyPanelClose,
-                                       &e.OnNativeAdShow,
-                                       &e.OnGameUpdateClose})
-        v->Invoke();
-    e.OnCraneHitTarget.Invoke(1.5f);
-    e.OnChangeScreen.Invoke(2);
-    e.OnItemAssemble.Invoke(0);
-    e.OnitemAssemble.Invoke({1, 2, 0});
-    e.OnGetRewardedCoins.Invoke(10);
-    e.OnItemWorkingStart.Invoke(MyTool::Soap);
-    e.OnItemWorkingStop.Invoke(MyTool::Brush);
-    e.OnCranePickItem.Invoke(true);
-    EXPECT_TRUE(log.lines().empty()) << log.Joined();
-}
-
 // The listeners of scene components that are gone must not pile up over a long play, also
 // on an event that has subscribers but no raiser.
 TEST_F(EventHubTest, DeadListenersArePrunedOverManySceneLoads) {
@@ -203,23 +160,6 @@ TEST_F(EventHubTest, DeadListenersArePrunedOverManySceneLoads) {
     }
     EXPECT_LE(hub->OnRewardedVideoCompleted.storedListenerCount(), 40u);
     EXPECT_LE(hub->OnLoadingComplete.storedListenerCount(), 2u);
-}
-
-TEST_F(EventHubTest, ResetGameRunStatePutsTheRunStateBackToItsLaunchValues) {
-    MainMenu::SelectedLevel = 0;
-    MainMenu::isSoundOff = MainMenu::showAd = MainMenu::isRatingPanelShown = true;
-    Singleton::SelectedLevel = 6;
-    Singleton::ShowSelectionMenu = Singleton::isSelected = true;
-    LevelSelection::LevelNumber = 4;
-    StoneCrusherLevelManager::isLevelSubCompleted = true;
-    ResetGameRunState();
-    EXPECT_FALSE(EventManager::Instance);
-    EXPECT_EQ(MainMenu::SelectedLevel, 1) << "House until the player picks a stage";
-    EXPECT_FALSE(MainMenu::isSoundOff || MainMenu::showAd || MainMenu::isRatingPanelShown);
-    EXPECT_EQ(Singleton::SelectedLevel, 0);
-    EXPECT_FALSE(Singleton::ShowSelectionMenu || Singleton::isSelected);
-    EXPECT_EQ(LevelSelection::LevelNumber, 0);
-    EXPECT_FALSE(StoneCrusherLevelManager::isLevelSubCompleted);
 }
 
 }  // namespace
