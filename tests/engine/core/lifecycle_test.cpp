@@ -103,32 +103,36 @@ TEST(Lifecycle, ObjectCreatedInactiveAwakesWhenFirstActivated) {
                                                     "Update", "LateUpdate"}));
 }
 
-TEST(Lifecycle, DisabledComponentGetsNoPerFrameCalls) {
-    Journal j;
-    Runtime rt;
-    auto rec = AddRecorder(GameObject::Create("Go"), j, "R");
-    rt.Step(1);
-    rec->SetEnabled(false);
-    j.clear();
-    rt.Step(5);
-    EXPECT_EQ(j, (Journal{})) << "OnDisable already ran at SetEnabled";
-    rec->SetEnabled(true);
-    rt.Step(1);
-    EXPECT_EQ(j.front(), "R.OnEnable");
-    EXPECT_EQ(std::count(j.begin(), j.end(), "R.Start"), 0);
-    EXPECT_EQ(std::count(j.begin(), j.end(), "R.Update"), 1);
-}
-
-TEST(Lifecycle, DisabledBeforeFirstFrameStartsWhenEnabled) {
-    Journal j;
-    Runtime rt;
-    auto rec = AddRecorder(GameObject::Create("Go"), j, "R");
-    rec->SetEnabled(false);
-    rt.Step(2);
-    EXPECT_EQ(Of(j, "R"), (std::vector<std::string>{"Awake", "OnEnable", "OnDisable"}));
-    rec->SetEnabled(true);
-    rt.Step(1);
-    EXPECT_EQ(std::count(j.begin(), j.end(), "R.Start"), 1);
+// Switched off after its first frame or before any: it hears nothing while off, and once
+// back on it starts only if it never had, so Start runs once in all.
+TEST(Lifecycle, ADisabledComponentSleepsAndWakesWithOneStartInAll) {
+    struct Case {
+        const char* name;
+        int framesFirst;
+        bool startsOnWaking;
+    };
+    const Case cases[] = {{"disabled after its first frame", 1, false},
+                          {"disabled before any frame", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal j;
+        Runtime rt;
+        auto rec = AddRecorder(GameObject::Create("Go"), j, "R");
+        rt.Step(c.framesFirst);
+        size_t before = j.size();
+        rec->SetEnabled(false);
+        rt.Step(5);
+        EXPECT_EQ(Journal(j.begin() + static_cast<long>(before), j.end()), Journal{"R.OnDisable"});
+        before = j.size();
+        rec->SetEnabled(true);
+        rt.Step(1);
+        Journal woke(j.begin() + static_cast<long>(before), j.end());
+        ASSERT_FALSE(woke.empty());
+        EXPECT_EQ(woke.front(), "R.OnEnable");
+        EXPECT_EQ(std::count(woke.begin(), woke.end(), "R.Start"), c.startsOnWaking ? 1 : 0);
+        EXPECT_EQ(std::count(woke.begin(), woke.end(), "R.Update"), 1);
+        EXPECT_EQ(std::count(j.begin(), j.end(), "R.Start"), 1);
+    }
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/engine/ui/ui_world.h"
 
 using namespace engine;
@@ -35,19 +37,57 @@ PartsList SpawnPartsList() {
     return p;
 }
 
-TEST(UiScrollRect, DraggedLeftItReportsNegativeVelocityAndCoastsToAStop) {
+// Ten moves of 20 pixels from `fromX`; the drag starts at the first move, so the content
+// follows the nine after it (180 units, 180 / 800 of the way).
+struct DragCase {
+    const char* name;
+    float start;  // normalised position before the drag
+    bool enabled;
+    float fromX, stepX;
+    float afterDrag;     // normalised position when the finger lifts
+    int velocitySign;    // while dragging: the sign the assembling scene reads
+    float fiveFramesOn;  // normalised position five frames after the release (NAN: coasting)
+};
+
+TEST(UiScrollRect, ADragMovesTheContentWithTheFingerAndReportsItsDirection) {
+    const DragCase cases[] = {
+        {"left, from the start", 0, true, 700, -20, 180.f / 800, -1, NAN},
+        {"right, from the middle", 0.5f, true, 500, 20, 0.5f - 180.f / 800, 1, NAN},
+        {"left, into the end", 0.9f, true, 700, -20, 1, -1, 1},
+        {"switched off", 0, false, 700, -20, 0, 0, 0},
+    };
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime rt;
+        PartsList list = SpawnPartsList();
+        list.scroll->SetHorizontalNormalizedPosition(c.start);
+        list.scroll->SetEnabled(c.enabled);
+        Finger f(rt);
+        f.Down({c.fromX, 360});
+        f.Slide({c.stepX, 0}, 10);
+        EXPECT_FLOAT_EQ(list.scroll->horizontalNormalizedPosition(), c.afterDrag);
+        float v = list.scroll->velocity().x;
+        EXPECT_EQ((v > 0) - (v < 0), c.velocitySign) << v;
+        EXPECT_EQ(list.scroll->velocity().y, 0);
+        f.Up();
+        rt.Step(5);
+        if (std::isnan(c.fiveFramesOn)) {
+            EXPECT_NE(list.scroll->horizontalNormalizedPosition(), c.afterDrag) << "it coasts on";
+        } else {
+            EXPECT_FLOAT_EQ(list.scroll->horizontalNormalizedPosition(), c.fiveFramesOn);
+            EXPECT_EQ(list.scroll->velocity().x, 0);
+        }
+    }
+}
+
+TEST(UiScrollRect, AFlingCoastsToAStopShortOfTheEnd) {
     Runtime rt;
     PartsList list = SpawnPartsList();
     Finger f(rt);
     f.Down({700, 360});
     f.Slide({-20, 0}, 10);
-    // The drag starts at the first move; the content follows the nine moves after it.
-    EXPECT_FLOAT_EQ(list.content->anchoredPosition().x, -180);
-    EXPECT_FLOAT_EQ(list.scroll->horizontalNormalizedPosition(), 180.f / 800);
     float v0 = list.scroll->velocity().x;
-    EXPECT_LT(v0, -500);
-    EXPECT_EQ(list.scroll->velocity().y, 0);
-
+    ASSERT_LT(v0, -500);
     f.Up();
     float released = list.scroll->horizontalNormalizedPosition();
     rt.Step(59);  // one second after the release
@@ -60,31 +100,6 @@ TEST(UiScrollRect, DraggedLeftItReportsNegativeVelocityAndCoastsToAStop) {
     EXPECT_LT(rest, 1) << "this fling is too weak to reach the end";
     rt.Step(10);
     EXPECT_EQ(list.scroll->horizontalNormalizedPosition(), rest);
-}
-
-TEST(UiScrollRect, DraggedRightItReportsPositiveVelocity) {
-    Runtime rt;
-    PartsList list = SpawnPartsList();
-    list.scroll->SetHorizontalNormalizedPosition(0.5f);
-    Finger f(rt);
-    f.Down({500, 360});
-    f.Slide({20, 0}, 10);
-    EXPECT_GT(list.scroll->velocity().x, 0);
-    EXPECT_FLOAT_EQ(list.scroll->horizontalNormalizedPosition(), 0.5f - 180.f / 800);
-}
-
-TEST(UiScrollRect, ClampedMovementStopsAtTheEnd) {
-    Runtime rt;
-    PartsList list = SpawnPartsList();
-    list.scroll->SetHorizontalNormalizedPosition(0.9f);
-    Finger f(rt);
-    f.Down({700, 360});
-    f.Slide({-20, 0}, 10);
-    EXPECT_FLOAT_EQ(list.content->anchoredPosition().x, -800);
-    f.Up();
-    rt.Step(5);
-    EXPECT_EQ(list.scroll->velocity().x, 0);
-    EXPECT_FLOAT_EQ(list.scroll->horizontalNormalizedPosition(), 1);
 }
 
 struct NormalisedCase {
@@ -186,18 +201,6 @@ TEST(UiScrollRect, APressCatchesACoastingList) {
     EXPECT_EQ(list.scroll->velocity().x, 0);
     rt.Step(30);
     EXPECT_EQ(list.content->anchoredPosition().x, caught);
-}
-
-TEST(UiScrollRect, SwitchedOffItIgnoresDrags) {
-    Runtime rt;
-    PartsList list = SpawnPartsList();
-    list.scroll->SetEnabled(false);
-    Finger f(rt);
-    f.Down({700, 360});
-    f.Slide({-20, 0}, 10);
-    f.Up();
-    EXPECT_EQ(list.content->anchoredPosition().x, 0);
-    EXPECT_EQ(list.scroll->velocity().x, 0);
 }
 
 }  // namespace
