@@ -117,7 +117,7 @@ static void BM_FrameDriving(benchmark::State& state) {
     for (auto _ : state) rt->Frame(kFrame);
     if (!(VehicleController::Instance->Vehicle->position().x > x0))
         state.SkipWithError("the truck did not drive");
-    state.counters["tweens"] = rt->tweens().ActiveCount();
+    state.counters["tweens"] = engine::DOTween::TotalActiveTweens();
 }
 BENCHMARK(BM_FrameDriving)->Unit(benchmark::kMicrosecond);
 
@@ -127,7 +127,7 @@ static void BM_FrameStandingIdle(benchmark::State& state) {
     VehicleController::Instance->Stop();
     rt->StepSeconds(1);
     for (auto _ : state) rt->Frame(kFrame);
-    state.counters["tweens"] = rt->tweens().ActiveCount();
+    state.counters["tweens"] = engine::DOTween::TotalActiveTweens();
 }
 BENCHMARK(BM_FrameStandingIdle)->Unit(benchmark::kMicrosecond);
 

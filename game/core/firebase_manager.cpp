@@ -1,8 +1,8 @@
 #include "game/core/firebase_manager.h"
 
-#include <exception>
 #include <map>
 
+#include "engine/guarded.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "services/analytics/analytics_services.h"
@@ -14,11 +14,7 @@ constexpr const char* kContext = "FirebaseManager";
 
 template <class Call>
 void Guarded(Call&& call) {
-    try {
-        call(services::AnalyticsServices::Current()->firebase());
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(e.what(), kContext);
-    }
+    engine::Guarded(kContext, [&] { call(services::AnalyticsServices::Current()->firebase()); });
 }
 
 // Runs on the SDK's thread: it may only touch hasInitialized and the SDK itself.
