@@ -56,7 +56,7 @@ void DelayedCalls::Run() {
         else
             r->cancelled = true;
         auto call = r->call;  // the call may cancel or add calls
-        Guarded({r->ownerObject, r->name}, call);
+        Guarded(GuardContext(r->ownerObject, r->name), call);
     }
     std::erase_if(calls_, [](const auto& r) { return r->cancelled || !r->owner->object; });
 }

@@ -7,11 +7,14 @@
 //   Guarded(component, [&] { component->Update(); });
 //   Guarded("SceneManager", [&] { listener(info); });
 //
-// The context is cheap to make: a name is only worked out once something has failed.
+// The context costs nothing while all goes well: it is only turned into a GuardContext, and
+// a name worked out, once something has failed. Anything a GuardContext can be made from
+// will do, or a callable that returns one (for a context that takes work to find).
 
 #include <exception>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -53,16 +56,27 @@ class GuardContext {
     bool byObjectName_ = false;
 };
 
+namespace detail {
+template <class Context>
+GuardContext MakeGuardContext(Context context) {
+    if constexpr (std::is_invocable_r_v<GuardContext, Context&>)
+        return context();
+    else
+        return GuardContext(context);
+}
+}  // namespace detail
+
 // Calls `f`; an exception escaping it is reported through `context` and false is returned.
-template <class F>
-bool Guarded(const GuardContext& context, F&& f) {
+// The context is taken by value, so that the compiler can keep it in registers.
+template <class Context, class F>
+bool Guarded(Context context, F&& f) {
     try {
         std::forward<F>(f)();
         return true;
     } catch (const std::exception& e) {
-        context.ReportFailure({e.what(), &e});
+        detail::MakeGuardContext(context).ReportFailure({e.what(), &e});
     } catch (...) {
-        context.ReportFailure({"unknown exception", nullptr});
+        detail::MakeGuardContext(context).ReportFailure({"unknown exception", nullptr});
     }
     return false;
 }

@@ -414,7 +414,7 @@ bool TweenManager::Fire(size_t i, const std::shared_ptr<const std::function<void
 template <class F>
 bool TweenManager::Protect(size_t i, F&& f) {
     ++busy_;
-    bool ok = Guarded(ContextOf(tweens_[i]), f);
+    bool ok = Guarded([&] { return ContextOf(tweens_[i]); }, f);
     --busy_;
     if (!ok) Retire(i);
     return ok;
