@@ -45,7 +45,7 @@ bool InMask(const GameObject& go, int layerMask) {
 // ---------------------------------------------------------------- world: registry
 
 Physics2DWorld::Physics2DWorld(Runtime& runtime) {
-    runtime.AddFixedStepHook([this] { RunTriggerPass(); });
+    runtime.AddPhaseHook(FramePhase::Triggers, [this] { RunTriggerPass(); });
 }
 
 Physics2DWorld::~Physics2DWorld() {

@@ -4,7 +4,7 @@
 // PlayerPrefs, Input, ...) refer to the current one.
 //
 // One frame, in this order:
-//   input sampled
+//   input sampled -> presses on scene objects -> presses on the UI
 //   zero or more fixed steps, each: pending Starts, FixedUpdate, routines waiting for a
 //       fixed step, then the trigger pass (enter/stay/exit)
 //   pending Starts -> Update -> routines (next-frame and timed waits) -> tweens
@@ -50,8 +50,8 @@ enum class FramePhase {
     FixedStep,     // each fixed step, after FixedUpdate: routines waiting for a fixed step
     Triggers,      // each fixed step, last: the trigger pass
     AfterUpdate,   // routines waiting for the next frame, for time or for a condition
-    Tweens,        //
-    DelayedCalls,  // Invoke
+    Tweens,        // every tween advances
+    DelayedCalls,  // Invoke and InvokeRepeating
     Late,          // after LateUpdate, before rendering
     EndOfFrame,    // after rendering: routines waiting for the end of the frame
 };
@@ -132,10 +132,6 @@ class Runtime {
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void AddInputHook(std::function<void()> hook) {
         AddPhaseHook(FramePhase::Input, std::move(hook));
-    }
-    // The end of each fixed step (the trigger pass).
-    void AddFixedStepHook(std::function<void()> hook) {
-        AddPhaseHook(FramePhase::Triggers, std::move(hook));
     }
     void AddLateHook(std::function<void()> hook) {
         AddPhaseHook(FramePhase::Late, std::move(hook));
