@@ -35,8 +35,6 @@ using engine::Child;
 constexpr float kSceneChangePatience = 60;
 constexpr int kMostScenesPerLevel = 40;  // the longest chain has eight; a loop is a fault
 
-struct WindowClosed {};
-
 std::filesystem::path FreshFolder() {
     std::random_device rd;
     auto folder = std::filesystem::temp_directory_path() /
@@ -112,7 +110,7 @@ class Run {
             ReportStuck(stuck);
             out_ << "autoplay: stuck after " << Fixed(rt_.time().unscaledTime, 1)
                  << " s of game time, " << Fixed(Seconds(wall0), 1) << " s wall\n";
-        } catch (const WindowClosed&) {
+        } catch (const engine::PlaybookStopped&) {
             out_ << "autoplay: the window was closed\n";
         }
         return 1;
@@ -203,7 +201,7 @@ int Autoplay(Face& face, const AutoplayCommand& c, const std::filesystem::path& 
     options.backend = std::move(face.backend);
     engine::Runtime rt(std::move(options));
     rt.AddInputHook([&rt] {
-        if (rt.quitRequested()) throw WindowClosed{};
+        if (rt.quitRequested()) rt.RequestStop();
     });
     SetUpRuntime(rt);
     face.AttachTo(rt);

@@ -151,7 +151,16 @@ void Child::RunReflexes() {
 
 void Child::Frame() {
     RunReflexes();
+    Tick();
+}
+
+void Child::Tick() {
     player_.Frame();
+    CheckStop();
+}
+
+void Child::CheckStop() {
+    if (Runtime::Current().stopRequested()) throw PlaybookStopped();
 }
 
 void Child::Stuck(const std::string& action, const std::string& waitedFor) {
@@ -165,7 +174,7 @@ void Child::Wait(const std::string& action, const std::string& what,
         RunReflexes();
         if (seen()) return;
         if (waited >= seconds - 1e-4f) Stuck(action, what + " (" + Seconds(seconds) + ")");
-        player_.Frame();
+        Tick();
     }
 }
 
@@ -209,7 +218,9 @@ void Child::Act(const std::string& action, const std::string& target,
                 const std::function<bool()>& play) {
     Wait(
         action, target + " to be shown", [&] { return CanPress(target); }, patience);
-    if (!play()) Stuck(action, player_.lastError());
+    bool played = play();
+    CheckStop();
+    if (!played) Stuck(action, player_.lastError());
 }
 
 void Child::Tap(const std::string& name) {
@@ -250,7 +261,7 @@ bool Child::TapIfShown(const std::string& name, float seconds) {
             return true;
         }
         if (waited >= seconds - 1e-4f) return false;
-        player_.Frame();
+        Tick();
     }
 }
 

@@ -50,6 +50,12 @@ class PlaybookStuck : public std::runtime_error {
     std::string step_, action_, waitedFor_;
 };
 
+// Thrown by a playbook's wait when the run is asked to stop (the window closed).
+class PlaybookStopped : public std::runtime_error {
+  public:
+    PlaybookStopped() : std::runtime_error("the run stopped") {}
+};
+
 class Child {
   public:
     explicit Child(ScriptedPlayer& player);
@@ -116,6 +122,8 @@ class Child {
     void Wait(const std::string& action, const std::string& what, const std::function<bool()>& seen,
               float seconds);
     void Frame();
+    void Tick();  // one frame; throws PlaybookStopped once the run is asked to stop
+    void CheckStop();
     void RunReflexes();
     [[noreturn]] void Stuck(const std::string& action, const std::string& waitedFor);
     GameObject* Shown(const std::string& name, Vector2& screen) const;

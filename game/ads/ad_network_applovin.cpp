@@ -24,11 +24,6 @@ std::function<void(std::string, services::MaxAdInfo)> RevenueReport(AdNetworkApp
 
 }  // namespace
 
-AdNetworkAppLovin::AdNetworkAppLovin() {
-    RegisterMethod("RequestInterstitial", [this] { RequestInterstitial(); });
-    RegisterMethod("RequestRewardedAd", [this] { RequestRewardedAd(); });
-}
-
 services::MaxSdk& AdNetworkAppLovin::sdk() {
     return platform_ ? platform_->max() : services::Platform::Current()->max();
 }
@@ -83,7 +78,7 @@ void AdNetworkAppLovin::Initialize(AdNetworkEvents& events) {
 void AdNetworkAppLovin::OnSdkInitialized() {
     isInitialized = true;
     InitializeRewardedAds();
-    Invoke("RequestRewardedAd", 5);
+    Invoke<&AdNetworkAppLovin::RequestRewardedAd>(5);
     InitializeBannerAds();
     InitializeInterstitialAds();
     if (!events_->Settings().IsForFamily) InitializeAppOpenAds();
@@ -161,9 +156,9 @@ bool AdNetworkAppLovin::HasBanner() {
 
 // Hidden (queued), load failed (on the SDK's thread: a retry in 2 s, once until an ad is
 // seen ready again) and revenue of a full-screen format.
+template <void (AdNetworkAppLovin::*Retry)()>
 void AdNetworkAppLovin::WatchFullScreenAd(services::MaxFullScreenEvents& events, AdFormat format,
-                                          RetryFlag retryFlag, const char* retryMethod,
-                                          Step hidden) {
+                                          RetryFlag retryFlag, Step hidden) {
     events.OnAdHiddenEvent.Add(Queued<std::string, services::MaxAdInfo>(
         this, [hidden](AdNetworkAppLovin& n, const std::string&, const services::MaxAdInfo&) {
             (n.*hidden)();
@@ -171,13 +166,12 @@ void AdNetworkAppLovin::WatchFullScreenAd(services::MaxFullScreenEvents& events,
     // Runs on the SDK's thread: only the flag is touched there, the retry is queued.
     std::shared_ptr<SdkThreadFlags> flags = flags_;
     engine::Ref<AdNetworkAppLovin> self(this);
-    events.OnAdLoadFailedEvent.Add(
-        [flags, self, retryFlag, retryMethod](std::string, services::MaxErrorInfo) {
-            if (!(flags.get()->*retryFlag).exchange(false)) return;
-            ThreadDispatcher::Enqueue([self, retryMethod] {
-                if (self) self->Invoke(retryMethod, 2);
-            });
+    events.OnAdLoadFailedEvent.Add([flags, self, retryFlag](std::string, services::MaxErrorInfo) {
+        if (!(flags.get()->*retryFlag).exchange(false)) return;
+        ThreadDispatcher::Enqueue([self] {
+            if (self) self->Invoke<Retry>(2);
         });
+    });
     events.OnAdRevenuePaidEvent.Add(RevenueReport(this, format));
 }
 
@@ -195,9 +189,9 @@ bool AdNetworkAppLovin::IsFullScreenAdReady(ReadyQuery isReady, const std::strin
 }
 
 void AdNetworkAppLovin::InitializeInterstitialAds() {
-    WatchFullScreenAd(sdk().Interstitial, AdFormat::Interstitial,
-                      &SdkThreadFlags::reqInterstitialOnFail, "RequestInterstitial",
-                      &AdNetworkAppLovin::OnInterstitialHidden);
+    WatchFullScreenAd<&AdNetworkAppLovin::RequestInterstitial>(
+        sdk().Interstitial, AdFormat::Interstitial, &SdkThreadFlags::reqInterstitialOnFail,
+        &AdNetworkAppLovin::OnInterstitialHidden);
     RequestInterstitial();
 }
 
@@ -226,8 +220,9 @@ void AdNetworkAppLovin::OnInterstitialHidden() {
 
 void AdNetworkAppLovin::InitializeRewardedAds() {
     auto& events = sdk().Rewarded;
-    WatchFullScreenAd(events, AdFormat::Rewarded, &SdkThreadFlags::reqRewardedOnFail,
-                      "RequestRewardedAd", &AdNetworkAppLovin::OnRewardedHidden);
+    WatchFullScreenAd<&AdNetworkAppLovin::RequestRewardedAd>(events, AdFormat::Rewarded,
+                                                             &SdkThreadFlags::reqRewardedOnFail,
+                                                             &AdNetworkAppLovin::OnRewardedHidden);
     events.OnAdReceivedRewardEvent.Add(
         Queued<std::string, services::MaxReward, services::MaxAdInfo>(
             this, [](AdNetworkAppLovin& n, const std::string&, const services::MaxReward&,

@@ -27,8 +27,6 @@ class AdNetworkAppLovin : public AdNetworkBase {
         std::atomic<bool> m_IsShowingAppOpenAd{false};
     };
 
-    AdNetworkAppLovin();
-
     std::string BannerID;
     std::string InterstitialID;
     std::string RewardedID;
@@ -78,8 +76,10 @@ class AdNetworkAppLovin : public AdNetworkBase {
 
     services::MaxSdk& sdk();
     void OnSdkInitialized();
+    // A failed load is retried 2 s later with `Retry` (once per request that asked for it).
+    template <void (AdNetworkAppLovin::*Retry)()>
     void WatchFullScreenAd(services::MaxFullScreenEvents& events, AdFormat format,
-                           RetryFlag retryFlag, const char* retryMethod, Step hidden);
+                           RetryFlag retryFlag, Step hidden);
     bool IsFullScreenAdReady(ReadyQuery isReady, const std::string& unit, RetryFlag retryFlag,
                              bool doRequest, Step request);
     void InitializeRewardedAds();

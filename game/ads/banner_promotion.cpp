@@ -7,20 +7,12 @@
 #include "game/core/app_metrica_report_event.h"
 #include "game/core/audio_manager.h"
 
-namespace {
-constexpr const char* kChangeImage = "ChangeImage";
-}
-
-void BannerPromotion::Awake() {
-    RegisterMethod(kChangeImage, [this] { ChangeImage(); });
-}
-
 void BannerPromotion::OnEnable() {
     ChangeImage();
 }
 
 void BannerPromotion::OnDisable() {
-    CancelInvoke(kChangeImage);
+    CancelInvoke<&BannerPromotion::ChangeImage>();
 }
 
 // The shared index may come from a tile with more games than this one: it wraps at this
@@ -31,7 +23,7 @@ void BannerPromotion::ChangeImage() {
     ++i;
     if (i >= count || i < 0) i = 0;
     if (icon) icon->sprite = promoSprites[static_cast<size_t>(i)];
-    Invoke(kChangeImage, kChangeSeconds);
+    Invoke<&BannerPromotion::ChangeImage>(kChangeSeconds);
 }
 
 void BannerPromotion::GoToLink() {

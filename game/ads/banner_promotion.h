@@ -24,7 +24,6 @@ class BannerPromotion : public engine::Component {
     std::string storeAppPrefix = "market://details?id=";
     engine::Ref<engine::Image> icon;
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -102,6 +102,18 @@ TEST_F(ChildTest, ReflexesRunOnEveryFrameTheChildWaits) {
     EXPECT_GT(looks, 60);
 }
 
+// Closing the window while the child waits ends its playbook at once, not at its patience.
+TEST_F(ChildTest, AStopOfTheRunEndsTheWaitInProgress) {
+    int frames = 0;
+    child->AddReflex([&](engine::Child&) {
+        if (++frames == 30) rt().RequestStop();
+    });
+    EXPECT_THROW(child->WaitUntil(
+                     "the sky to fall", [] { return false; }, 60),
+                 engine::PlaybookStopped);
+    EXPECT_LE(frames, 32);
+}
+
 // The whole loop round stand-ins for the scenes after the menu: a locked level opened with
 // the video, the last level of a stage, and the other stage.
 class AutoplayRunTest : public scenetest::SceneTest {
