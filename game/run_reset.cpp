@@ -26,7 +26,9 @@
 #include "game/flow/main_menu.h"
 #include "game/flow/main_menu_buttons.h"
 #include "game/flow/static_ref.h"
+#include "game/levels/level1/level1_manager.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
+#include "game/machines/drill_crane.h"
 #include "game/machines/vehicle_controller.h"
 
 void ResetGameRunState() {
@@ -47,6 +49,8 @@ void ResetGameRunState() {
     BannerPromotion::ResetRunState();
     StoneCrusherLevelManager::ResetRunState();
     VehicleController::ResetRunState();
+    DrillCrane::ResetRunState();
+    Level1Manager::ResetRunState();
     AnalyticsManager::ResetRunState();
     FirebaseManager::ResetRunState();
     AdsManager::ResetRunState();
