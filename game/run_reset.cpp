@@ -27,6 +27,8 @@
 #include "game/flow/main_menu_buttons.h"
 #include "game/flow/static_ref.h"
 #include "game/levels/level1/level1_manager.h"
+#include "game/levels/level2/level2_manager.h"
+#include "game/levels/level3/level3_manager.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
 #include "game/machines/drill_crane.h"
 #include "game/machines/vehicle_controller.h"
@@ -51,6 +53,8 @@ void ResetGameRunState() {
     VehicleController::ResetRunState();
     DrillCrane::ResetRunState();
     Level1Manager::ResetRunState();
+    Level2Manager::ResetRunState();
+    Level3Manager::ResetRunState();
     AnalyticsManager::ResetRunState();
     FirebaseManager::ResetRunState();
     AdsManager::ResetRunState();

@@ -1,0 +1,245 @@
+#include "game/levels/level2/level2_manager.h"
+
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "game/ads/ads_manager.h"
+#include "game/core/app_metrica_report_event.h"
+#include "game/core/audio_manager.h"
+#include "game/core/event_manager.h"
+#include "game/flow/main_menu.h"
+#include "game/levels/level2/pick_tree.h"
+#include "game/levels/site/level_progress.h"
+#include "game/machines/vehicle_controller.h"
+#include "game/machines/vehicle_interface.h"
+
+using namespace engine;
+
+namespace {
+
+AudioManager* Audio() {
+    return AudioManager::instance.get();
+}
+
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+void Show(const Ref<Transform>& t, bool shown) {
+    if (t) t->gameObject()->SetActive(shown);
+}
+
+void StopLift() {
+    if (AudioManager* a = Audio()) a->StopClip(a->LiftUpSound);
+}
+
+void IdleVehicle(const Ref<Transform>& t) {
+    if (!t) return;
+    if (auto vi = t->GetComponent<VehicleInterface>()) vi->Idle();
+}
+
+// A part's turn to `z`, replacing the move under way in `slot`.
+Tweener Turn(Tweener& slot, const Ref<Transform>& part, float z, float seconds) {
+    slot.Kill();
+    if (!part) return slot = {};
+    return slot = DOLocalRotate(part, {0, 0, z}, seconds).SetEase(Ease::Linear);
+}
+
+Vector3 AnglesOf(const Ref<Transform>& t) {
+    return t ? t->localEulerAngles() : Vector3::zero();
+}
+
+}  // namespace
+
+void Level2Manager::Awake() {
+    Instance = Ref<Level2Manager>(this);
+}
+
+void Level2Manager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Level2Manager::Start() {
+    startGaurd = AnglesOf(Gaurd1);
+    startGaur1 = AnglesOf(Gaurd2);
+    startrod = AnglesOf(rod);
+    Input::SetMultiTouchEnabled(true);
+    if (HookButton) {
+        Ref<Transform> t = HookButton->transform();
+        Vector3 s = t->localScale();
+        DOScale(t, {s.x + 0.1f, s.y + 0.1f, s.z}, 0.5f)
+            .SetEase(Ease::Linear)
+            .SetLoops(-1, LoopType::Yoyo);
+    }
+    if (Indicator)
+        DOLocalMoveY(Indicator, Indicator->localPosition().y - 0.8f, 1)
+            .SetEase(Ease::Linear)
+            .SetLoops(-1, LoopType::Restart);
+    ScaleLeftRight();
+    if (EventManager* hub = EventManager::Instance.get()) {
+        hub->OnLoadingComplete.AddListener(this, &Level2Manager::OnLoadingComplete);
+        hub->OnSegmnentCompleted.AddListener(this, &Level2Manager::OnSegmnentCompleted);
+    } else {
+        Debug::LogError("no event hub: the level cannot start", "Level2Manager");
+    }
+}
+
+void Level2Manager::OnLoadingComplete() {
+    if (AudioManager* a = Audio()) {
+        a->PlaySingleBG(Level2, 0.2f, true);
+        a->PlayOnShotLoop(a->TruckIdle, 0.3f, true);
+    }
+    if (Vehicle) IdleVehicle(Vehicle->transform());
+    if (TruckLoader && TruckLoader->gameObject()->activeInHierarchy()) IdleVehicle(TruckLoader);
+    if (AdsManager* ads = AdsManager::Instance.get()) {
+        ads->RepositionBanner(AdScreenPosition::Bottom, BannerWidth::Half);
+        ads->HideMREC();
+    }
+}
+
+// ---- the control pulses
+
+void Level2Manager::stopLeftRight() {
+    auto settle = [](Tweener& pulse, const Ref<Transform>& control) {
+        if (!pulse.IsActive()) return;
+        pulse.Kill();
+        if (control) control->SetLocalScale({1, 1, control->localScale().z});
+    };
+    settle(leftScale, Left);
+    settle(rightScale, Right);
+}
+
+Tweener Level2Manager::Pulse(const Ref<Transform>& control) {
+    if (!control) return {};
+    Vector3 s = control->localScale();
+    return DOScale(control, {s.x + 0.3f, s.y + 0.3f, s.z}, 0.5f).SetLoops(-1, LoopType::Yoyo);
+}
+
+void Level2Manager::ScaleLeftRight() {
+    PlayRight();
+}
+
+void Level2Manager::PlayRight() {
+    stopLeftRight();
+    rightScale = Pulse(Right);
+}
+
+void Level2Manager::PlayLeft() {
+    stopLeftRight();
+    leftScale = Pulse(Left);
+}
+
+// ---- the arm
+
+void Level2Manager::MoveBoom(float z) {
+    for (Tweener& t : drop_) t.Kill();
+    if (AudioManager* a = Audio()) a->PlayOnShotLoop(a->LiftUpSound, 1, true);
+    Turn(rotate, Gaurd1, z, kArmSeconds).OnComplete([] { StopLift(); });
+    Show(tapIndicator, false);
+    Show(tapdownIndicator, false);
+}
+
+void Level2Manager::MoveJib(float jib, float rodZ) {
+    for (Tweener& t : drop_) t.Kill();
+    if (AudioManager* a = Audio()) a->PlayOnShotLoop(a->LiftUpSound, 1, true);
+    Turn(rotate1, Gaurd2, jib, kArmSeconds).OnComplete([] { StopLift(); });
+    Turn(rod1, rod, rodZ, kArmSeconds);
+    Show(tapIndicator, false);
+    Show(tapdownIndicator, false);
+}
+
+void Level2Manager::MoveUp() {
+    MoveBoom(kBoomUp);
+}
+
+void Level2Manager::MoveDown() {
+    MoveBoom(kBoomDown);
+}
+
+void Level2Manager::MoveLeft() {
+    MoveJib(kJibLeft, kRodLeft);
+}
+
+void Level2Manager::MoveRight() {
+    MoveJib(kJibRight, kRodRight);
+}
+
+void Level2Manager::StopUPDown() {
+    rotate.Kill();
+    StopLift();
+}
+
+void Level2Manager::StopleftRight() {
+    rotate1.Kill();
+    rod1.Kill();
+    StopLift();
+}
+
+// ---- the claw
+
+void Level2Manager::OpenHook() {
+    Turn(hook1, Hook1, -kHookClosed, 1);
+    Turn(hook2, Hook2, kHookClosed, 1).OnComplete([this] { TookTree(); });
+    if (AudioManager* a = Audio()) a->PlaySingleSFX(a->LiftUpSound, 1);
+}
+
+void Level2Manager::TookTree() {
+    isHookOpen = true;
+    Show(Indicator, true);
+    Show(HookButton, false);
+    PlayRight();
+    Show(tapdownIndicator, false);
+    Show(Left, true);
+    Show(Right, true);
+    if (collision) {
+        collision->SetActive(false);
+        if (auto tree = collision->GetComponent<PickTree>()) Show(tree->Base, true);
+    }
+    Show(Tree, true);
+    if (AudioManager* a = Audio()) a->PlaySingleSFX(a->ItemPick, 1);
+    StopLift();
+}
+
+void Level2Manager::CloseHook() {
+    hook1.Kill();
+    hook2.Kill();
+    isHookOpen = false;
+    Turn(hook1, Hook1, 0, 1);
+    Turn(hook2, Hook2, 0, 1);
+    StopLift();
+}
+
+// The drop swing has tweens of its own: a pad move under way gives way to it, and a pad
+// pressed during it takes the arm back.
+void Level2Manager::SetCrane() {
+    KillArmMoves();
+    Turn(drop_[0], Gaurd1, kDropBoom, kArmSeconds);
+    Turn(drop_[1], Gaurd2, kDropJib, kArmSeconds);
+    Turn(drop_[2], rod, 0, kArmSeconds).OnComplete([this] {
+        Turn(drop_[0], Gaurd1, startGaurd.z, 1);
+        Turn(drop_[1], Gaurd2, startGaur1.z, 1);
+        Turn(drop_[2], rod, startrod.z, 1);
+    });
+    Show(Left, false);
+    Show(Right, false);
+}
+
+void Level2Manager::KillArmMoves() {
+    for (Tweener* t : {&rotate, &rotate1, &rod1, &drop_[0], &drop_[1], &drop_[2]}) t->Kill();
+}
+
+// ---- completion: the loaded truck has reached its end point
+
+void Level2Manager::OnSegmnentCompleted() {
+    if (completed_) return;
+    completed_ = true;
+    StartCoroutine(LevelDone());
+}
+
+Routine Level2Manager::LevelDone() {
+    AppMetricaReportEvent::SendEvent_Status(
+        "User", MainMenu::SelectedLevel != 0 ? "House-Level2" : "Building-Level2", "Completed");
+    SaveLevelCompleted();
+    if (LevelCompletedParticle) LevelCompletedParticle->Play();
+    if (AudioManager* a = Audio()) a->PlaySingleSFX(a->completedSound, 0.5f);
+    co_await Wait(kToWashing);
+    SceneManager::LoadScene("WashScene");
+}
