@@ -5,6 +5,7 @@
 #include "game/flow/menu_scene.h"
 #include "game/flow/scene_flow.h"
 #include "game/flow/splash_scene.h"
+#include "game/levels/level1/level1_scene.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ const std::vector<SceneEntry>& GameScenes() {
         // The game, in build order: one line per scene, its builder and its playbook.
         {scenes::Splash, BuildSplashScene, PlaySplash},
         {scenes::MainMenu, BuildMainMenuScene, PlayMainMenu},
+        {"Level1", BuildLevel1Scene, PlayLevel1},
         // Development scenes, outside the chain: the runtime at work, and every ad format.
         {yard::kSceneName, yard::BuildYardScene, nullptr},
         {kTestAdsSceneName, BuildTestAdsScene, nullptr},

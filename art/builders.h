@@ -45,6 +45,14 @@ struct Blob {
     void Draw(Sprite& s, Color fill, float outline) const;
 };
 
+// ---- controls ---------------------------------------------------------------------------
+inline constexpr float kButtonIconLine = 0.07f;
+// A chunky round button of radius 1: a darker rim at the bottom, a lit face, a shine on top.
+Sprite RoundButton(const char* name, Color color);
+// A white icon shape with the dark outline, readable on any button colour.
+Sprite& Icon(Sprite& s, const std::vector<Vector2>& pts, float radius,
+             Color color = palette::White);
+
 // ---- vehicles ---------------------------------------------------------------------------
 struct Arch {
     float x, radius;

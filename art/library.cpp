@@ -3,6 +3,7 @@
 
 #include "art/art.h"
 #include "art/builders.h"
+#include "art/levels/level1/level1_art.h"
 #include "engine/log.h"
 
 namespace art {
@@ -20,6 +21,7 @@ struct Library {
         detail::AddWidgets(sprites);
         detail::AddFront(sprites);
         detail::AddBuildFleet(sprites);
+        detail::AddLevel1Art(sprites);
         for (const engine::Sprite& s : sprites) names.push_back(s.name());
         for (const engine::Sprite& s : sprites) byName.emplace(s.name(), &s);
     }

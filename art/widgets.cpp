@@ -8,24 +8,25 @@
 
 namespace art {
 namespace detail {
-namespace {
-
-namespace p = palette;
-constexpr float kLine = p::UiOutlineWidth;
-constexpr float kIconLine = 0.07f;
 
 // A chunky button: a darker rim at the bottom, a lit face, and a shine on top.
 Sprite RoundButton(const char* name, Color color) {
     Sprite s(name);
-    s.Circle({0, 0}, 1.0f, Shade(color, -0.3f)).Outline(kLine);
+    s.Circle({0, 0}, 1.0f, Shade(color, -0.3f)).Outline(palette::UiOutlineWidth);
     s.Circle({0, 0.07f}, 0.9f, color).Gradient(Shade(color, 0.25f), color);
-    s.Ellipse({-0.05f, 0.55f}, {0.55f, 0.2f}, p::Shine);
+    s.Ellipse({-0.05f, 0.55f}, {0.55f, 0.2f}, palette::Shine);
     return s;
 }
 
-Sprite& Icon(Sprite& s, const std::vector<Vector2>& pts, float radius, Color color = p::White) {
-    return s.RoundedPolygon(pts, radius, color).Outline(kIconLine);
+Sprite& Icon(Sprite& s, const std::vector<Vector2>& pts, float radius, Color color) {
+    return s.RoundedPolygon(pts, radius, color).Outline(kButtonIconLine);
 }
+
+namespace {
+
+namespace p = palette;
+constexpr float kLine = p::UiOutlineWidth;
+constexpr float kIconLine = kButtonIconLine;
 
 std::vector<Vector2> Triangle(Vector2 c, float size, float degrees) {
     std::vector<Vector2> pts;

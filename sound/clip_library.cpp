@@ -78,8 +78,8 @@ const std::vector<std::string_view>& ClipLibrary::MusicNames() {
 
 const std::vector<std::string_view>& ClipLibrary::SceneClipNames() {
     static const std::vector<std::string_view> names = {
-        "MachinePullSound", "PumpSound", "LiquidSound",        "MeterSound",
-        "waterGun",         "brush",     "selectionpanelSound"};
+        "MachinePullSound",    "PumpSound",  "LiquidSound",  "MeterSound", "waterGun", "brush",
+        "selectionpanelSound", "DrillSound", "DropTreeSound"};
     return names;
 }
 

@@ -234,6 +234,52 @@ std::vector<float> Brush() {
     return Seamless(std::move(b), true);
 }
 
+// The rock drill: a fast hammering motor with rock chips rattling off the bit. The hammer
+// blows fall on whole periods of the loop, so it wraps without a seam.
+std::vector<float> DrillSound() {
+    auto b = Silence(1.2f + kLoopOverlap);
+    dsp::Rng rng(34);
+    Oscillator motor(Wave::Saw, kRate), hammer(Wave::Square, kRate), sub(Wave::Sine, kRate);
+    OnePole toneA(900.0f, kRate), toneB(900.0f, kRate), grit(3200.0f, kRate);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const float beat = 0.5f + 0.5f * hammer.Next(15.0f);
+        const float voice =
+            toneB.Lowpass(toneA.Lowpass(0.6f * motor.Next(120.0f))) + 0.35f * sub.Next(60.0f);
+        b[i] = (0.55f + 0.45f * beat) * voice + 0.25f * beat * grit.Highpass(rng.Bipolar());
+    }
+    AddPebbles(b, rng, 30, 1.2f, false);
+    return Seamless(std::move(b), true);
+}
+
+// A tree laid on the truck: a woody thump, a creak, and the leaves swishing after it.
+std::vector<float> DropTreeSound() {
+    auto b = Silence(1.0f);
+    dsp::Rng rng(35);
+    dsp::AddBlip(b, {.length = 0.45f, .from = 120, .to = 55, .glide = 0.12f, .decay = 0.1f}, kRate);
+    dsp::AddKnock(b, 0.01f, 420.0f, 0.02f, 0.8f, rng, kRate);
+    dsp::AddBlip(b,
+                 {.at = 0.08f,
+                  .length = 0.25f,
+                  .from = 300,
+                  .to = 240,
+                  .glide = 0.2f,
+                  .attack = 0.02f,
+                  .decay = 0.08f,
+                  .amp = 0.3f},
+                 kRate);
+    dsp::AddNoise(b,
+                  {.at = 0.05f,
+                   .length = 0.8f,
+                   .from = 4200,
+                   .to = 2600,
+                   .q = 0.7f,
+                   .attack = 0.03f,
+                   .decay = 0.25f,
+                   .amp = 0.45f},
+                  rng, kRate);
+    return b;
+}
+
 }  // namespace
 
 const std::vector<Recipe>& MachineRecipes() {
@@ -251,6 +297,8 @@ const std::vector<Recipe>& MachineRecipes() {
         {"MeterSound", true, kRate, MeterSound},
         {"waterGun", true, kRate, WaterGun},
         {"brush", true, kRate, Brush},
+        {"DrillSound", true, kRate, DrillSound},
+        {"DropTreeSound", false, kRate, DropTreeSound},
     };
     return recipes;
 }

@@ -1,0 +1,106 @@
+#pragma once
+// The pieces a work scene's builder puts together around its own job: the camera with the
+// driving controller, a driven machine from its rig, the controls' canvas with the drive
+// arrows and hold buttons, a pointing hand that shows the next press, and the effects of the
+// job (dust, sparkles, confetti). Each names its objects by the kit's naming rule.
+//
+//   auto camera = worksite::SpawnCamera(scene, 0);
+//   auto crane = worksite::SpawnDriven(scene, "DrillCrane", "DrillCrane", -10, 12, 3);
+//   auto controller = worksite::SpawnController(scene, camera, crane.root, -10);
+//   auto canvas = worksite::SpawnControls(scene);
+//   manager->Right = worksite::DriveArrow(canvas, DriveDirection::Forward, controller);
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/particle_system.h"
+#include "engine/playbook.h"
+#include "engine/scene.h"
+#include "engine/scene_kit.h"
+#include "game/machines/drive_controls.h"
+#include "game/machines/four_wheeler.h"
+#include "game/machines/machine_rig.h"
+#include "game/machines/vehicle.h"
+#include "game/machines/vehicle_controller.h"
+
+namespace worksite {
+
+// A work scene opened on its own (`bricklane --scene Level1`, a screenshot script) has no
+// splash before it: it brings the run's persistent objects itself and runs the loading
+// overlay as the chain would, so the level starts on OnLoadingComplete as always. In the
+// chain this does nothing.
+void OpenOnItsOwn(engine::Scene& scene);
+
+// The scene camera ("Main Camera", the scene's main camera), standing at world x.
+engine::ObjectBuilder SpawnCamera(engine::Scene& scene, float x);
+
+// The driving controller of the scene: it drives `first` (placed on `startPoint` on its
+// first frame) and moves `camera`.
+engine::Ref<VehicleController> SpawnController(engine::Scene& scene, engine::ObjectBuilder camera,
+                                               engine::Ref<engine::Transform> first,
+                                               float startPoint);
+
+// A drivable machine built from its rig, standing with its wheels on the track at x: its
+// Vehicle (track end, camera offset) and its FourWheeler, whose arrays take the rig's parts
+// named after them (Wheels0.., MovingParts0.., ScalingParts0.., RotationParts0..).
+struct Driven {
+    MachineObjects machine;
+    engine::Ref<FourWheeler> wheeler;
+    engine::Ref<Vehicle> vehicle;
+    engine::ObjectBuilder root() const { return machine.root; }
+    engine::ObjectBuilder Part(std::string_view role) const { return machine.Part(role); }
+};
+Driven SpawnDriven(engine::Scene& scene, const std::string& name, std::string_view rigName, float x,
+                   float endPoint, float offsetCamera,
+                   engine::SortingLayer layer = engine::SortingLayer::VehicleBody);
+
+// The canvas of the scene's own controls ("Canvas"), under the in-level bar's.
+engine::ObjectBuilder SpawnControls(engine::Scene& scene);
+
+// The drive arrows: "Right" (forward) in the bottom right corner, "Left" (reverse) in the
+// bottom left; held to drive, let go to stop.
+engine::ObjectBuilder DriveArrow(engine::ObjectBuilder canvas, DriveDirection direction,
+                                 engine::Ref<VehicleController> controller);
+
+// A round picture button held to act: `down` when a finger presses it, `up` when it lifts.
+engine::ObjectBuilder HoldButton(engine::ObjectBuilder parent, const std::string& name,
+                                 std::string_view sprite, engine::Vector2 anchor,
+                                 engine::Vector2 position, float size, std::function<void()> down,
+                                 std::function<void()> up);
+// A round picture button tapped to act.
+engine::ObjectBuilder TapButton(engine::ObjectBuilder parent, const std::string& name,
+                                std::string_view sprite, engine::Vector2 anchor,
+                                engine::Vector2 position, float size, std::function<void()> onTap);
+
+// An arm pad: a holder `name` with two hold buttons side by side or one above the other
+// (`first` up or left, `second` down or right), each calling its move on press and `stop`
+// on release. Names of the buttons: the moves they make ("MoveUp", "MoveDown"...).
+struct PadMove {
+    const char* name;
+    std::string_view sprite;
+    std::function<void()> move;
+};
+engine::ObjectBuilder ArmPad(engine::ObjectBuilder canvas, const std::string& name,
+                             engine::Vector2 anchor, engine::Vector2 position, bool vertical,
+                             PadMove first, PadMove second, std::function<void()> stop);
+
+// A pointing hand that taps at `at` (canvas units from `anchor` of the parent) again and
+// again: the next thing to press. It lets presses through.
+engine::ObjectBuilder HintHand(engine::ObjectBuilder parent, const std::string& name,
+                               engine::Vector2 anchor, engine::Vector2 at, bool active = true);
+
+// Effects: a puff of grey-brown dust, a loop of it while a machine grinds, and a burst of
+// golden sparkles for a job done.
+engine::Ref<engine::ParticleSystem> DustPuff(engine::ObjectBuilder at, const std::string& name);
+engine::Ref<engine::ParticleSystem> GrindingDust(engine::ObjectBuilder at, const std::string& name);
+engine::Ref<engine::ParticleSystem> Sparkles(engine::ObjectBuilder at, const std::string& name);
+
+// ---- for the playbooks
+
+// The child holds `control` down (once it is shown) until `done` is seen, then lets go;
+// stuck after `seconds` of holding, waiting for `what`.
+void HoldUntil(engine::Child& child, const std::string& control, const std::string& what,
+               const std::function<bool()>& done, float seconds);
+
+}  // namespace worksite
