@@ -6,6 +6,8 @@
 #include "game/flow/scene_flow.h"
 #include "game/flow/splash_scene.h"
 #include "game/levels/level1/level1_scene.h"
+#include "game/levels/level2/level2_scene.h"
+#include "game/levels/level3/level3_scene.h"
 
 namespace app {
 
@@ -15,6 +17,8 @@ const std::vector<SceneEntry>& GameScenes() {
         {scenes::Splash, BuildSplashScene, PlaySplash},
         {scenes::MainMenu, BuildMainMenuScene, PlayMainMenu},
         {"Level1", BuildLevel1Scene, PlayLevel1},
+        {"Level2", BuildLevel2Scene, PlayLevel2},
+        {"Level3", BuildLevel3Scene, PlayLevel3},
         // Development scenes, outside the chain: the runtime at work, and every ad format.
         {yard::kSceneName, yard::BuildYardScene, nullptr},
         {kTestAdsSceneName, BuildTestAdsScene, nullptr},

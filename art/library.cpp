@@ -4,6 +4,8 @@
 #include "art/art.h"
 #include "art/builders.h"
 #include "art/levels/level1/level1_art.h"
+#include "art/levels/level2/level2_art.h"
+#include "art/levels/level3/level3_art.h"
 #include "engine/log.h"
 
 namespace art {
@@ -22,6 +24,8 @@ struct Library {
         detail::AddFront(sprites);
         detail::AddBuildFleet(sprites);
         detail::AddLevel1Art(sprites);
+        detail::AddLevel2Art(sprites);
+        detail::AddLevel3Art(sprites);
         for (const engine::Sprite& s : sprites) names.push_back(s.name());
         for (const engine::Sprite& s : sprites) byName.emplace(s.name(), &s);
     }

@@ -45,7 +45,7 @@ Sprite CliffSprite() {
                      0.4f, kStone)
         .Gradient(kStoneLight, kStone)
         .Outline(kLine);
-    const float ledges[][3] = {{-5.0f, 1.2f, 3.4f},
+    const float ledges[][3] = {{-4.3f, 1.2f, 2.6f},
                                {-1.5f, 2.4f, 4.0f},
                                {2.4f, 1.6f, 3.2f},
                                {-3.4f, 3.6f, 2.4f},

@@ -147,14 +147,14 @@ void Scenery(Scene& scene) {
             .At(cliffs[i][0], -2.7f)
             .Scale(cliffs[i][1])
             .Sprite(a::Cliff, SortingLayer::Scenery, i % 2);
-    scene.Spawn("Hut").At(-1.5f, -2.6f).Sprite(a::Hut, SortingLayer::Trees);
+    scene.Spawn("Hut").At(-11.5f, -2.6f).Sprite(a::Hut, SortingLayer::Trees);
     scene.Spawn("Sign").At(12.2f, -2.75f).Sprite(a::Sign, SortingLayer::Trees, 1);
-    const float cones[] = {-7.5f, 3.2f, 17.5f, 19.0f};
+    const float cones[] = {-14, -9.5f, 18.5f, 20.0f};
     for (int i = 0; i < 4; ++i)
         scene.Spawn("Cone" + std::to_string(i))
             .At(cones[i], -3.35f)
             .Sprite(a::Cone, SortingLayer::Props);
-    const float pebbles[] = {-4, 5.5f, 11, 24};
+    const float pebbles[] = {-8, 1, 13, 26};
     for (int i = 0; i < 4; ++i)
         scene.Spawn("Pebbles" + std::to_string(i))
             .At(pebbles[i], -3.4f)

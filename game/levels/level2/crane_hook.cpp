@@ -6,6 +6,7 @@
 #include "engine/scene.h"
 #include "game/ads/ads_manager.h"
 #include "game/core/audio_manager.h"
+#include "game/flow/main_menu_buttons.h"
 #include "game/levels/level2/level2_manager.h"
 #include "game/levels/site/level_progress.h"
 #include "game/machines/vehicle_controller.h"
@@ -29,8 +30,9 @@ void StopDriving() {
     if (VehicleController::Instance) VehicleController::Instance->Stop();
 }
 
+// The in-level bar offers Skip from now on.
 void ShowOverlaySkip() {
-    // FRONT: MainMenuButtons::instance->SkipButton
+    if (MainMenuButtons* bar = MainMenuButtons::instance.get()) Show(bar->SkipButton, true);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ void Level2Manager::PlayLeft() {
 // ---- the arm
 
 void Level2Manager::MoveBoom(float z) {
-    for (Tweener& t : drop_) t.Kill();
+    drop_[0].Kill();
     if (AudioManager* a = Audio()) a->PlayOnShotLoop(a->LiftUpSound, 1, true);
     Turn(rotate, Gaurd1, z, kArmSeconds).OnComplete([] { StopLift(); });
     Show(tapIndicator, false);
@@ -138,7 +138,8 @@ void Level2Manager::MoveBoom(float z) {
 }
 
 void Level2Manager::MoveJib(float jib, float rodZ) {
-    for (Tweener& t : drop_) t.Kill();
+    drop_[1].Kill();
+    drop_[2].Kill();
     if (AudioManager* a = Audio()) a->PlayOnShotLoop(a->LiftUpSound, 1, true);
     Turn(rotate1, Gaurd2, jib, kArmSeconds).OnComplete([] { StopLift(); });
     Turn(rod1, rod, rodZ, kArmSeconds);

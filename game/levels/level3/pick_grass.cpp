@@ -59,7 +59,10 @@ void PickGrass::Cut(Collider2D& patch) {
     Ref<SpriteRenderer> look = what->GetComponent<SpriteRenderer>();
     Level3Manager* level = Level();
     if (grass->count == 1) {
-        if (look) look->color = Color(1, 1, 1, 0.5f);
+        if (look) {
+            look->color = Color(1, 1, 1, 0.5f);
+            if (grass->HalfCut) look->sprite = grass->HalfCut;
+        }
         if (level) level->CheckFirstSegment();
     }
     if (grass->count == 2) {

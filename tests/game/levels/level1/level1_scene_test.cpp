@@ -1,34 +1,89 @@
-// "Level1" played through: the drill, the lifter's two loads, the trolley driven out.
+// "Level1" played through real input: the drill, the lifter's two loads, the trolley driven
+// out, in both stages; and what the child sees on the way (hints, hidden controls).
 #include "game/levels/level1/level1_scene.h"
 
 #include <gtest/gtest.h>
 
-#include "backends/headless/headless_backend.h"
+#include "game/levels/site/work_site.h"
 #include "tests/game/levels/work_scene_fixture.h"
 
 namespace workscenetest {
 namespace {
 
-class Level1Test : public WorkSceneTest, public ::testing::WithParamInterface<int> {};
+using worksite::HoldUntil;
 
-TEST_P(Level1Test, ThePlaybookFinishesTheLevel) {
+class Level1Test : public WorkSceneTest {
+  protected:
+    void HoldTill(const std::string& control, const std::string& shown, float seconds = 30) {
+        HoldUntil(
+            *child, control, shown, [&] { return child->Sees(shown); }, seconds);
+    }
+};
+
+class Level1BothStages : public Level1Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level1BothStages, ThePlaybookFinishesTheLevelAndRecordsItForItsStageOnly) {
     const int stage = GetParam();
     OpenLevel("Level1", stage, 0);
-    try {
-        PlayLevel1(*child);
-    } catch (const engine::PlaybookStuck& stuck) {
-        backend().WriteScreenshot(rt(), "/tmp/l1-stuck.png");
-        FAIL() << "stuck at " << stuck.step() << ": " << stuck.action() << " waiting for "
-               << stuck.waitedFor() << "\n"
-               << console.Joined();
-    }
+    ASSERT_NO_THROW(PlayLevel1(*child)) << console.Joined();
     EXPECT_EQ(ActiveSceneName(), "WashScene");
     EXPECT_TRUE(Completed(stage, 0));
     EXPECT_FALSE(Completed(1 - stage, 0));
     EXPECT_TRUE(Reported(std::string("User/") + StageName(stage) + "-Level1/Completed"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStages, Level1Test, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(BothStages, Level1BothStages, ::testing::Values(0, 1));
+
+TEST_F(Level1Test, TheChildIsShownEachNextPressAndNeverADeadControl) {
+    OpenLevel("Level1", 0, 0);
+    ASSERT_TRUE(LoadingDone());
+    EXPECT_TRUE(IsShown("Right"));
+    EXPECT_FALSE(IsShown("JoyPad"));
+
+    HoldTill("Right", "JoyPad/MoveDown");
+    EXPECT_TRUE(IsShown("TapIndicatior")) << "the hand shows the drill's down button";
+    EXPECT_FALSE(IsShown("Right"));
+    HoldTill("JoyPad/MoveDown", "DrillButton");
+    EXPECT_FALSE(IsShown("TapIndicatior"));
+    EXPECT_FALSE(IsShown("JoyPad")) << "the pad goes once the bit is on the rock";
+    EXPECT_TRUE(IsShown("Progressbar"));
+    HoldUntil(
+        *child, "DrillButton", "the rock broken", [] { return !IsShown("DrillButton"); }, 15);
+    EXPECT_TRUE(IsShown("Stones")) << "the rock bursts into a pile of stones";
+
+    // No drive arrow from the drill's end until the lifter stands ready two seconds later.
+    EXPECT_FALSE(IsShown("Left") || IsShown("Right"));
+    player().Wait(1.8f);
+    EXPECT_FALSE(IsShown("Left") || IsShown("Right"));
+    ASSERT_TRUE(WaitFor([] { return IsShown("Right"); }, 1, "the drive arrows back"));
+    EXPECT_TRUE(IsShown("StoneLifterCrane"));
+    EXPECT_TRUE(IsShown("Trali"));
+    EXPECT_FALSE(IsShown("DrillCrane"));
+    EXPECT_FALSE(IsShown("Progressbar"));
+
+    HoldTill("Right", "ContainerButton");
+    EXPECT_FALSE(IsShown("Right")) << "the lifter works on the spot";
+    // The arm hints alternate, starting with up.
+    for (int pick = 1; pick <= 4; ++pick) {
+        ASSERT_TRUE(Tap("ContainerButton"));
+        if (pick == 4) break;
+        ASSERT_TRUE(WaitFor([] { return IsShown("Crane2Joypad"); }, 3, "the arm pad"));
+        const bool up = pick % 2 == 1;
+        EXPECT_EQ(IsShown("TapupIndicatior"), up) << "pick " << pick;
+        EXPECT_EQ(IsShown("TapDownIndicator"), !up) << "pick " << pick;
+        HoldTill(up ? "Crane2Joypad/MoveUp" : "Crane2Joypad/MoveDown", "ContainerButton", 10);
+    }
+    // The job is done: the trolley is driven away, with no arm hint left over.
+    ASSERT_TRUE(WaitFor([] { return IsShown("Right"); }, 2, "the drive arrows for the trolley"));
+    EXPECT_FALSE(IsShown("TapDownIndicator"));
+    EXPECT_FALSE(IsShown("TapupIndicatior"));
+    EXPECT_FALSE(IsShown("Crane2Joypad"));
+    EXPECT_FALSE(Completed(0, 0)) << "not before the trolley is out";
+    HoldUntil(
+        *child, "Right", "the washing scene", [this] { return ActiveSceneName() == "WashScene"; },
+        30);
+    EXPECT_TRUE(Completed(0, 0));
+}
 
 }  // namespace
 }  // namespace workscenetest
