@@ -30,8 +30,9 @@ float Rms(const Clip& clip) {
 }
 
 const std::set<std::string> kLoopable = {
-    "stoneSound", "TruckMove", "LiftUpSound",      "TruckMove2", "TruckIdle", "MenuMusic",
-    "WorkMusic",  "WashMusic", "MachinePullSound", "MeterSound", "waterGun",  "brush"};
+    "stoneSound", "TruckMove", "LiftUpSound", "TruckMove2",       "TruckIdle",
+    "MenuMusic",  "WorkMusic", "WashMusic",   "MachinePullSound", "MeterSound",
+    "waterGun",   "brush",     "DrillSound"};
 
 bool IsMusic(const std::string& name) {
     return name.size() > 5 && name.ends_with("Music");

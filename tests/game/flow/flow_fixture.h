@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_registry.h"
 #include "engine/playbook.h"
 #include "engine/player_prefs.h"
 #include "game/ads/ad_constants.h"
@@ -62,7 +63,14 @@ class FlowTest : public scenetest::SceneTest {
         child->Want("stage", stage);
         child->Want("level", level);
         PlayMainMenu(*child);
-        while (ActiveSceneName() != scenes::MainMenu) stubchain::Play(*child);
+        // A scene of the game with its own playbook is played as the child plays it; the
+        // stand-ins are tapped through.
+        while (ActiveSceneName() != scenes::MainMenu) {
+            if (const engine::Playbook* real = app::PlaybookFor(ActiveSceneName()))
+                (*real)(*child);
+            else
+                stubchain::Play(*child);
+        }
     }
 
     // The lit bullet, as the child reads it; -1 when none.

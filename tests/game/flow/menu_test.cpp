@@ -87,9 +87,11 @@ TEST_F(MenuTest, ComingBackFromALevelOpensTheNextLevelsPage) {
         BarDone();
         ASSERT_TRUE(WaitFor([&] { return LitPage() == c.page; }, 2, "the page"));
         EXPECT_EQ(IsShown("RateUs"), c.rateUs) << "after level " << c.played + 1;
+        // Rated: never asked again. (After a real level's minutes of play an interstitial may
+        // be up first; the child closes it.)
         if (c.rateUs) {
-            ASSERT_TRUE(Tap("RateUsLink"));
-        }  // rated: never asked again
+            child->Tap("RateUsLink");
+        }
     }
     EXPECT_EQ(engine::PlayerPrefs::GetInt("rateus"), 1);
     EXPECT_NE(std::find(backend().openedUrls.begin(), backend().openedUrls.end(),
