@@ -30,7 +30,7 @@ constexpr float kRock = 8;
 constexpr float kRockSpotX = 3.6f, kRockSpotY = -0.45f;  // the rock from the crane, at work
 constexpr float kLifterStart = -4;
 constexpr float kLifterReach = 4.5f;  // the lifter's root to the pile, bucket at its foot
-constexpr float kTraliX = 7.7f;
+constexpr float kTraliX = 8.0f;
 constexpr float kTraliEnd = kTraliX + 24;
 constexpr float kBackLane = 0.45f, kBackScale = 0.9f;
 constexpr float kCameraLead = 3;
@@ -201,7 +201,7 @@ void SpawnControls(Scene& scene, Level1Manager& level, Ref<VehicleController> co
 
     level.ContainerButton =
         worksite::TapButton(canvas, "ContainerButton", art::level1::BucketButton, {1, 0},
-                            {-400, 150}, 170, [l] { l->AnimateContainer(); })
+                            {-170, 230}, 190, [l] { l->AnimateContainer(); })
             .Active(false);
     lifter.ContainerButton = level.ContainerButton;
 

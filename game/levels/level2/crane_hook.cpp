@@ -101,6 +101,8 @@ void CraneHook::Dropped() {
     }
     if (count != kTrees) return;
     Debug::Log("Level Completed!", "CraneHook");
+    // The claw's work is over: no hint is left pointing at the arm while the truck drives.
+    Show(level->tapdownIndicator, false);
     level->PlayRight();
     if (level->particle) level->particle->Play();
     Show(level->HookButton, false);

@@ -94,7 +94,13 @@ void BuildLevel2Scene(Scene& scene) {
     level->rod = crane.Part("rod");
     level->Hook1 = crane.Part("Hook1");
     level->Hook2 = crane.Part("Hook2");
-    level->Tree = crane.Part("Tree").Active(false);
+    // The tree in the claw is drawn over the arm, the claw's halves over its trunk: a child
+    // sees the tree being carried.
+    auto held = crane.Part("Tree");
+    held.Get<SpriteRenderer>()->sortingOrder = SortingLayer::VehicleBody + 7;
+    for (const char* half : {"Hook1", "Hook2"})
+        crane.Part(half).Get<SpriteRenderer>()->sortingOrder = SortingLayer::VehicleBody + 8;
+    level->Tree = held.Active(false);
     level->Level2 = managerObject.Clip("WorkMusic");
 
     // The claw's trigger sits between its halves, on the rod (it does not turn with them).
@@ -128,16 +134,16 @@ void BuildLevel2Scene(Scene& scene) {
     level->Right = worksite::DriveArrow(canvas, DriveDirection::Forward, controller);
     Ref<Level2Manager> m = level;
     auto boom = worksite::ArmPad(
-        canvas, "BoomPad", {1, 0}, {-150, 430}, true, {"MoveUp", "ButtonUp", [m] { m->MoveUp(); }},
+        canvas, "BoomPad", {1, 0}, {-150, 400}, true, {"MoveUp", "ButtonUp", [m] { m->MoveUp(); }},
         {"MoveDown", "ButtonDown", [m] { m->MoveDown(); }}, [m] { m->StopUPDown(); });
     worksite::ArmPad(canvas, "JibPad", {0, 0}, {170, 330}, false,
                      {"MoveLeft", art::level2::SwingLeft, [m] { m->MoveLeft(); }},
                      {"MoveRight", art::level2::SwingRight, [m] { m->MoveRight(); }},
                      [m] { m->StopleftRight(); });
     (void)boom;
-    level->tapIndicator = worksite::HintHand(canvas, "tapIndicator", {1, 0}, {-150, 355});
+    level->tapIndicator = worksite::HintHand(canvas, "tapIndicator", {1, 0}, {-150, 325});
     level->tapdownIndicator =
-        worksite::HintHand(canvas, "tapdownIndicator", {1, 0}, {-150, 355}, false);
+        worksite::HintHand(canvas, "tapdownIndicator", {1, 0}, {-150, 325}, false);
     level->HookButton = worksite::TapButton(canvas, "HookButton", art::level2::ClawButton,
                                             {0.5f, 0}, {0, 250}, 190, [m] { m->OpenHook(); })
                             .Active(false);

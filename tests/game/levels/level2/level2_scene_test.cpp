@@ -80,6 +80,7 @@ TEST_F(Level2Test, TheLevelCountsAsFinishedFromTheSecondTreeAndEndsWithTheTruckF
     EXPECT_FALSE(IsShown("Indicator"));
     EXPECT_FALSE(IsShown("Tree"));
     EXPECT_EQ(TreesOnTheTruck(), 1);
+    EXPECT_TRUE(IsShown("tapdownIndicator")) << "the hand shows how to lower the claw again";
     EXPECT_FALSE(Completed(1, 1)) << "one tree is not enough";
 
     // Back to the truck with an empty claw: nothing happens there.
@@ -102,6 +103,7 @@ TEST_F(Level2Test, TheLevelCountsAsFinishedFromTheSecondTreeAndEndsWithTheTruckF
         }
     }
     EXPECT_EQ(TreesOnTheTruck(), 4);
+    EXPECT_FALSE(IsShown("tapdownIndicator")) << "no arm hint while the truck drives away";
     EXPECT_TRUE(Reported("User/House-Level2/Completed") == false) << "reported at the end only";
     HoldUntil(
         *child, "Right", "the washing scene", [this] { return ActiveSceneName() == "WashScene"; },
