@@ -7,7 +7,9 @@
 //
 // How a scene uses it
 // - Put the component on the object whose trigger collider meets the pile and the drop
-//   targets (the bucket end of the arm, or the whole machine). It reacts to what enters it:
+//   targets: the outer arm (`Gaurd2`) with a trigger box round the bucket follows the arm up
+//   and down but not the bucket's own tipping, which would swing it off the pile. It reacts
+//   to what enters it:
 //     tag "Stone"            the pile: stops there, gives the child the bucket button
 //     named "crane10"        a truck body: with a load, raises the arm and shows the button
 //     named "stonemachine"   the crusher of "Level4.1": the same

@@ -61,13 +61,24 @@ TEST_F(Level1Test, TheChildIsShownEachNextPressAndNeverADeadControl) {
     EXPECT_FALSE(IsShown("DrillCrane"));
     EXPECT_FALSE(IsShown("Progressbar"));
 
-    HoldTill("Right", "ContainerButton");
+    // The child keeps a finger where the arrow was: the lifter stays at the stones. (First
+    // the child closes the ad asked for between the two machines.)
+    child->Watch(2);
+    child->WaitUntil(
+        "the forward arrow", [this] { return child->CanPress("Right"); }, 10);
+    ASSERT_TRUE(player().Press(engine::ScriptTarget::Named("Right")));
+    ASSERT_TRUE(WaitFor([] { return IsShown("ContainerButton"); }, 20, "the bucket button"));
     EXPECT_FALSE(IsShown("Right")) << "the lifter works on the spot";
+    const float atThePile = Find("StoneLifterCrane")->transform()->position().x;
+    player().Wait(1);
+    EXPECT_EQ(Find("StoneLifterCrane")->transform()->position().x, atThePile);
+    ASSERT_TRUE(player().Release());
     // The arm hints alternate, starting with up.
     for (int pick = 1; pick <= 4; ++pick) {
         ASSERT_TRUE(Tap("ContainerButton"));
         if (pick == 4) break;
-        ASSERT_TRUE(WaitFor([] { return IsShown("Crane2Joypad"); }, 3, "the arm pad"));
+        ASSERT_TRUE(WaitFor([] { return IsShown("Crane2Joypad"); }, 3, "the arm pad"))
+            << "pick " << pick;
         const bool up = pick % 2 == 1;
         EXPECT_EQ(IsShown("TapupIndicatior"), up) << "pick " << pick;
         EXPECT_EQ(IsShown("TapDownIndicator"), !up) << "pick " << pick;
