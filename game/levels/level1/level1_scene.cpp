@@ -3,6 +3,8 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/fleet/earth/drill_crane.h"
+#include "art/fleet/earth/stones_lifter.h"
 #include "art/levels/level1/level1_art.h"
 #include "art/rig.h"
 #include "engine/animator.h"
@@ -27,7 +29,6 @@ namespace {
 // out to kTraliEnd.
 constexpr float kStart = -6;
 constexpr float kRock = 8;
-constexpr float kRockSpotX = 3.6f, kRockSpotY = -0.45f;  // the rock from the crane, at work
 constexpr float kLifterStart = -4;
 constexpr float kLifterReach = 4.5f;  // the lifter's root to the pile, bucket at its foot
 constexpr float kTraliX = 8.0f;
@@ -35,8 +36,12 @@ constexpr float kTraliEnd = kTraliX + 24;
 constexpr float kBackLane = 0.45f, kBackScale = 0.9f;
 constexpr float kCameraLead = 3;
 
-constexpr float kFoldedMast = -23.09f;  // the mast folded back over the boom while driving
-constexpr float kBucketReady = -12.f;   // the bucket tilted down to dig
+// Where the rock's middle stands from the drill crane at work (its rig says).
+Vector2 RockSpot() {
+    const art::Rig* rig = art::FindRig("DrillCrane");
+    const art::Anchor* spot = rig ? rig->FindAnchor("RockSpot") : nullptr;
+    return spot ? art::AnchorOnMachine(*rig, *spot) : Vector2{};
+}
 
 // ---- the rock and the pile
 
@@ -48,7 +53,7 @@ struct Rock {
 
 Rock SpawnRock(Scene& scene) {
     Rock r{scene.Spawn("Rock")
-               .At(kRock, kSiteTrackY + kRockSpotY)
+               .At(kRock, kSiteTrackY + RockSpot().y)
                .Tag("Stone")
                .Sprite(art::Rock(), SortingLayer::VehicleBack, 1)
                .Box({2.0f, 1.4f}),
@@ -77,10 +82,10 @@ Rock SpawnRock(Scene& scene) {
 
 worksite::Driven SpawnDrillCrane(Scene& scene, Drill*& drillOut) {
     auto crane = worksite::SpawnDriven(scene, "DrillCrane", "DrillCrane", kStart,
-                                       kRock - kRockSpotX, kCameraLead);
+                                       kRock - RockSpot().x, kCameraLead);
     // The crane's own trigger reaches the rock just before the crane stops on its track end.
     crane.root().Box({4.7f, 2.0f}, {0.3f, 0.3f}).Trigger();
-    crane.Part("Item2").Rotation(kFoldedMast);
+    crane.Part("Item2").Rotation(art::drill_crane::FoldedItem2);  // folded while driving
     auto bit = crane.Part("Drill");
     const art::Anchor* tip = crane.machine.rig->FindAnchor("DrillTip");
     bit.Box({0.35f, 0.35f}, tip ? tip->at : Vector2{}).Trigger();
@@ -107,7 +112,7 @@ worksite::Driven SpawnLifter(Scene& scene) {
     auto lifter = worksite::SpawnDriven(scene, "StoneLifterCrane", "StonesLifter", kLifterStart,
                                         kRock - kLifterReach, kCameraLead);
     lifter.Part("Stack1").Active(false);
-    lifter.Part("Container").Rotation(kBucketReady);
+    lifter.Part("Container").Rotation(art::stones_lifter::ReadyAngle);  // tilted to dig
     const art::Rig& rig = *lifter.machine.rig;
     const art::Part* bucket = rig.FindPart("Container");
     const art::Anchor* load = rig.FindAnchor("BucketLoad");

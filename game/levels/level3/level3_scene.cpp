@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/fleet/earth/mower.h"
 #include "art/levels/level3/level3_art.h"
 #include "art/rig.h"
 #include "engine/animator.h"
@@ -87,7 +88,7 @@ void BuildLevel3Scene(Scene& scene) {
     level->brush = managerObject.Clip("brush");
 
     // The cut grass on the mower, shaking while the cutter works.
-    auto pile = mower.Part("Grass").Scale(0.3f, 1);
+    auto pile = mower.Part("Grass").Scale(art::mower::GrassStartScale, 1);
     auto shake = pile.Add<Animator>();
     shake->BindBool("cut", {MotionKind::Shake, 0.03f, 0.12f, 0});
     shake->SetBool("cut", true);
