@@ -104,5 +104,17 @@ TEST_F(CraneHookTest, AFifthTreeFindsNoRoomAndSaysSo) {
     EXPECT_TRUE(log.Contains("no place on the truck for tree 5"));
 }
 
+// A second arm move replaces the one under way, so letting go of the pad holds the boom.
+TEST_F(CraneHookTest, LettingGoAfterQuickBoomMovesHoldsTheBoom) {
+    level->MoveDown();
+    rt().StepSeconds(0.5f);
+    level->MoveUp();
+    rt().StepSeconds(0.5f);
+    level->StopUPDown();
+    const float held = level->Gaurd1->localEulerAngles().z;
+    rt().StepSeconds(2);
+    EXPECT_EQ(level->Gaurd1->localEulerAngles().z, held);
+}
+
 }  // namespace
 }  // namespace machinestest
