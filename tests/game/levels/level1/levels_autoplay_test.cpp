@@ -3,6 +3,7 @@
 // with the preparation scenes not yet in the game stood in for.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ TEST_F(LevelsAutoplayTest, TheFirstThreeLevelsOfBothStagesArePlayedToTheEnd) {
     std::ostringstream out;
     const int status = app::PlayLevels(rt(), {}, dataFolder(), levels, out, playbooks);
     ASSERT_EQ(status, 0) << out.str();
+    std::cout << out.str();  // the autoplay's own lines: scenes, game time and wall time per level
     EXPECT_NE(out.str().find("autoplay: 6 levels completed"), std::string::npos) << out.str();
     const LevelStatus saved = SavedProgress();
     for (int level : {0, 1, 2}) {
