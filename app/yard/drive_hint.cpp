@@ -3,8 +3,8 @@
 namespace app::yard {
 
 void DriveHint::Update() {
-    if (!truck) return;
-    bool wanted = !truck->moving() && truck->progress() < 1;
+    if (!ground) return;
+    bool wanted = !ground->driving() && !ground->atEnd() && !ground->pickerOpen();
     if (wanted && !pulse_.IsActive()) {
         pulse_ = engine::DOScale(transform(), pulseScale, halfPeriod)
                      .SetEase(engine::Ease::InOutSine)

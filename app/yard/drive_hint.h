@@ -1,9 +1,9 @@
 #pragma once
-// The forward button breathes (a slow pulse) while the truck waits at the start or on the
-// way, inviting a child to hold it; it stands still while the truck drives and once the
-// truck has arrived.
+// The forward arrow breathes (a slow pulse) while the vehicle stands short of its track end,
+// inviting a child to hold it; it stands still while the vehicle drives and once it has
+// arrived.
 
-#include "app/yard/yard_truck.h"
+#include "app/yard/yard_ground.h"
 #include "engine/component.h"
 #include "engine/tween.h"
 
@@ -11,7 +11,7 @@ namespace app::yard {
 
 class DriveHint : public engine::Component {
   public:
-    engine::Ref<YardTruck> truck;
+    engine::Ref<YardGround> ground;
     float pulseScale = 1.15f;
     float halfPeriod = 0.45f;  // seconds to grow (and again to shrink)
 

@@ -2,25 +2,45 @@
 
 #include <string>
 
-#include "app/yard/drive_hint.h"
-#include "app/yard/yard_truck.h"
+#include "app/yard/yard_art.h"
+#include "app/yard/yard_ground.h"
+#include "app/yard/yard_hud.h"
 #include "art/art.h"
-#include "art/layouts.h"
+#include "art/fleet/earth/leveler_crane.h"
 #include "art/palette.h"
+#include "art/rig.h"
+#include "engine/animator.h"
 #include "engine/application.h"
 #include "engine/camera.h"
 #include "engine/input.h"
+#include "engine/particle_system.h"
+#include "engine/runtime.h"
 #include "engine/scene_kit.h"
-#include "game/levels/site/camera_follow.h"
+#include "engine/ui_event_system.h"
+#include "game/core/audio_manager.h"
+#include "game/core/event_manager.h"
 #include "game/levels/site/celebration.h"
 #include "game/levels/site/site_backdrop.h"
+#include "game/machines/four_wheeler.h"
+#include "game/machines/machine_rig.h"
+#include "game/machines/railing_vehicle.h"
+#include "game/machines/vehicle.h"
+#include "game/machines/vehicle_controller.h"
 
 namespace app::yard {
 
 using namespace engine;
-namespace palette = art::palette;
+namespace palette = ::art::palette;
+
+int FleetIndex(std::string_view rigName) {
+    for (size_t i = 0; i < kFleet.size(); ++i)
+        if (kFleet[i] == rigName) return static_cast<int>(i);
+    return -1;
+}
 
 namespace {
+
+constexpr float kNoseGap = 0.35f;  // between a vehicle's nose and the end stop
 
 // In the yard the back key leaves the game, as it would from a first screen.
 class QuitOnBack : public Component {
@@ -30,65 +50,138 @@ class QuitOnBack : public Component {
     }
 };
 
-// The follower is made before every Parallax, so each frame the camera moves first and the
-// backdrop follows it in the same frame.
-Ref<CameraFollow> SpawnCamera(Scene& scene) {
-    auto cam = scene.Spawn("Main Camera").At(0, 0, -10).Tag("MainCamera");
-    cam.Add<Camera>()->backgroundColor = palette::Sky;
-    cam.Add<QuitOnBack>();
-    auto follow = cam.Add<CameraFollow>();
-    follow->minX = kTrackStart + 1.5f;
-    follow->maxX = kTrackEnd + 2.5f;
-    return follow;
+// A tap on the standing vehicle starts its engine again (not a tap meant for a button).
+class TapToStartEngine : public Component {
+  public:
+    Ref<YardGround> ground;
+    void OnPointerDown(PointerEventData&) override {
+        EventSystem* ui = EventSystem::current();
+        if (!ground || (ui && ui->IsPointerOverGameObject())) return;
+        if (ground->driven().get() == transform().get()) ground->StartEngine();
+    }
+};
+
+// The yard opened on its own (`bricklane --scene Yard`) has no splash before it: it brings
+// the event hub and the sound manager the driving needs, and nothing of the ad package.
+void HubAndSound(Scene& scene) {
+    if (!EventManager::Instance) scene.Spawn("EventManager").Add<EventManager>();
+    if (!AudioManager::instance) {
+        auto object = scene.Spawn("AudioManager");
+        auto manager = object.Add<AudioManager>();
+        for (const AudioManager::NamedClip& named : AudioManager::NamedClips())
+            (*manager).*named.member = object.Clip(named.name);
+    }
 }
 
-// Scenery nothing refers to is numbered: "Cloud0", "Cloud1"...
+ObjectBuilder SpawnCamera(Scene& scene) {
+    auto camera =
+        scene.Spawn("Main Camera").At(kTrackStart + kCameraOffset, 0, -10).Tag("MainCamera");
+    auto cam = camera.Add<Camera>();
+    cam->backgroundColor = palette::Sky;
+    cam->orthographicSize = VehicleController::kStandingSize;
+    camera.Add<QuitOnBack>();
+    return camera;
+}
+
+// Scenery nothing refers to is numbered: "Tree0", "Tree1"...
 std::string Numbered(const char* name, int i) {
     return name + std::to_string(i);
 }
 
-void Track(Scene& scene) {
+void Scenery(Scene& scene) {
     const float trees[][2] = {{-5.5f, 1.0f}, {5.0f, 0.85f}, {13.0f, 1.1f},
-                              {24.0f, 0.9f}, {31.0f, 1.0f}, {44.0f, 0.95f}};
+                              {22.0f, 0.9f}, {31.0f, 1.0f}, {44.5f, 0.95f}};
     for (int i = 0; i < 6; ++i)
         scene.Spawn(Numbered("Tree", i))
             .At(trees[i][0], -0.7f)
             .Scale(trees[i][1])
-            .Sprite(art::Tree(), SortingLayer::Trees);
-    const float rocks[][2] = {{9.0f, 0.45f}, {19.5f, 0.6f}, {28.0f, 0.4f}};
-    for (int i = 0; i < 3; ++i)
+            .Sprite(::art::Tree(), SortingLayer::Trees);
+    const float rocks[][2] = {{9.0f, 0.45f}, {17.5f, 0.6f}, {29.5f, 0.4f}, {42.5f, 0.5f}};
+    for (int i = 0; i < 4; ++i)
         scene.Spawn(Numbered("Rock", i))
             .At(rocks[i][0], -2.35f)
             .Scale(rocks[i][1])
-            .Sprite(art::Rock(), SortingLayer::Props);
+            .Sprite(::art::Rock(), SortingLayer::Props);
 }
 
-Ref<YardTruck> SpawnTruck(Scene& scene) {
-    auto root = scene.Spawn("Truck").At(kTrackStart, kSiteTrackY).Box({5.4f, 2.8f}, {-0.2f, 0.3f});
-    auto truck = root.Add<YardTruck>();
-    truck->trackStart = kTrackStart;
-    truck->trackEnd = kTrackEnd;
-
-    // Body, chassis and cabin ride on one frame that bobs; the wheels stay on the track.
-    auto frame = root.Child("Frame");
-    auto animator = frame.Add<Animator>();
-    animator->BindBool("running", {MotionKind::Bob, 0.012f, 0.11f, 0});
-    animator->BindBool("moving", {MotionKind::Bob, 0.05f, 0.32f, 0});
-    animator->BindTrigger("hop", {MotionKind::Bob, 0.35f, 0.5f, 0.25f});
-    animator->SetBool("running", true);
-    truck->Frame = animator;
-
-    for (const art::Part& part : art::dump_truck::Parts) {
-        bool wheel = part.sprite == std::string_view("Wheel");
-        auto piece = (wheel ? root : frame)
-                         .Child(std::string(part.role))
-                         .At(part.offset.x, part.offset.y)
-                         .Sprite(part.sprite, SortingLayer::VehicleBody, part.order);
-        if (part.role == art::dump_truck::RearWheel.role) truck->RearWheel = piece;
-        if (part.role == art::dump_truck::FrontWheel.role) truck->FrontWheel = piece;
+// The machine in the rig's first pose, the way it drives in: loads it does not carry yet
+// are shrunk away or hidden, arms sit where they travel.
+void Pose(const MachineObjects& machine, const ::art::Pose& pose) {
+    for (const ::art::PartPose& pp : pose.parts) {
+        ObjectBuilder part = machine.Part(pp.role);
+        Ref<Transform> t = part.transform();
+        Vector3 at = t->localPosition();
+        t->SetLocalPosition({at.x + pp.shift.x, at.y + pp.shift.y, at.z});
+        t->SetLocalEulerAngles({0, 0, pp.degrees});
+        t->SetLocalScale({pp.scale.x, pp.scale.y, 1});
+        if (!pp.sprite.empty()) part.Get<SpriteRenderer>()->sprite = &part.SpriteNamed(pp.sprite);
+        if (pp.hidden) part.Active(false);
     }
+}
 
-    auto dust = root.Child("Dust").At(-2.3f, -1.0f).Add<ParticleSystem>();
+// The tracked leveler: its belt flips between two frames while it drives, and its track
+// wheel shows its wheels once the engine starts.
+Ref<FourWheeler> TrackedVehicle(const MachineObjects& machine) {
+    auto railing = machine.root.Add<RailingVehicle>();
+    ObjectBuilder belt = machine.Part("Railing");
+    railing->Railing = belt.Get<SpriteRenderer>();
+    for (std::string_view frame : ::art::leveler_crane::TrackFrames)
+        railing->Frames.push_back(&belt.SpriteNamed(frame));
+    railing->wheelbase = &belt.SpriteNamed(::art::leveler_crane::WheelbaseSprite);
+    ObjectBuilder wheel = machine.Part("RailingWheel");
+    railing->RailingWheel = wheel.transform();
+    for (Transform* child : wheel.transform()->children()) child->gameObject()->SetActive(false);
+    return railing;
+}
+
+// Vehicle `index` of the fleet, from its rig, standing at the start with its wheels on the
+// track; shown only while it is the one driven.
+void SpawnVehicle(Scene& scene, YardGround& ground, int index) {
+    const std::string_view rigName = kFleet[static_cast<size_t>(index)];
+    auto root = scene.Spawn(Numbered("Vehicles", index)).At(kTrackStart, kSiteTrackY);
+    MachineObjects machine = SpawnMachine(root, rigName);
+    if (!machine.rig->poses.empty()) Pose(machine, machine.rig->poses.front());
+
+    const Rect b = drawings::FleetPicture(rigName).bounds();
+    root.Box({b.width, b.height}, b.center());
+    root.Add<TapToStartEngine>()->ground = Ref<YardGround>(&ground);
+    auto track = root.Add<Vehicle>();
+    track->EndPoint = kTakeOutEnd;
+    track->offsetCamera = kCameraOffset;
+
+    Ref<FourWheeler> wheeler =
+        machine.rig->FindPart("Railing") ? TrackedVehicle(machine) : root.Add<FourWheeler>();
+    wheeler->Wheels = machine.PartsStartingWith("Wheels");
+    wheeler->MovingParts = machine.PartsStartingWith("MovingParts");
+    wheeler->ScalingParts = machine.PartsStartingWith("ScalingParts");
+    wheeler->RotationParts = machine.PartsStartingWith("RotationParts");
+
+    ground.Vehicles.push_back(root.transform());
+    ground.NormalEnds.push_back(kEndStopX - (b.x + b.width) - kNoseGap);
+    ground.DustSpots.push_back({b.x + 0.6f, -1.05f});
+    root.Active(index == 0);
+}
+
+void Finish(Scene& scene, YardGround& ground) {
+    auto finish =
+        scene.Spawn("Finish").At(kFinishX, -2.55f).Sprite(::art::FinishFlag(), SortingLayer::Props);
+    auto flag = finish.Add<Animator>();
+    flag->BindBool("wave", {MotionKind::Tilt, 2.5f, 1.6f, 0});
+    flag->BindTrigger("cheer", {MotionKind::Bob, 0.35f, 0.5f, 0.5f});
+    flag->SetBool("wave", true);
+    ground.Finish = finish;
+    ground.Jingle = finish.Child("Jingle").Sound("WorkingCompleteSound").Get<AudioSource>();
+    ground.Confetti =
+        SpawnConfetti(scene.Spawn("Celebration").At(kFinishX - 2.4f, 1.2f), "Confetti");
+
+    ground.EndStop = scene.Spawn("EndStop")
+                         .At(kEndStopX + 0.6f, -2.75f)
+                         .Sprite(drawings::EndStop(), SortingLayer::Props)
+                         .object();
+}
+
+void Dust(Scene& scene, YardGround& ground) {
+    auto dust = scene.Spawn("Dust").Add<ParticleSystem>();
     dust->looping = true;
     dust->rate = 16;
     dust->lifetime = 0.9f;
@@ -100,137 +193,31 @@ Ref<YardTruck> SpawnTruck(Scene& scene) {
     dust->startColor = Color::Hex(0xe2c49a, 0.8f);
     dust->endColor = Color::Hex(0xe2c49a, 0);
     dust->sortingOrder = SortingLayer::Effects + 0;
-    truck->Dust = dust;
-
-    truck->IdleSound = root.Child("IdleSound").Sound("TruckIdle").Get<AudioSource>();
-    truck->StartSound = root.Child("StartSound").Sound("TruckStartMove").Get<AudioSource>();
-    truck->MoveSound = root.Child("MoveSound").Sound("TruckMove").Get<AudioSource>();
-    return truck;
-}
-
-void Finish(Scene& scene, YardTruck& truck) {
-    auto finish = scene.Spawn("Finish")
-                      .At(kTrackEnd + 3.4f, -2.55f)
-                      .Sprite(art::FinishFlag(), SortingLayer::Props);
-    auto wave = finish.Add<Animator>();
-    wave->BindBool("wave", {MotionKind::Tilt, 2.5f, 1.6f, 0});
-    wave->SetBool("wave", true);
-    truck.Jingle = finish.Child("Jingle").Sound("WorkingCompleteSound").Get<AudioSource>();
-
-    truck.Confetti =
-        SpawnConfetti(scene.Spawn("Celebration").At(kTrackEnd + 1.0f, 1.2f), "Confetti");
-}
-
-// ---- the screen's controls ----------------------------------------------------------------
-
-// Height `h`, width as the sprite's proportions say.
-Vector2 SizeFor(const Sprite& sprite, float h) {
-    Rect b = sprite.bounds();
-    return {b.height > 0 ? h * b.width / b.height : h, h};
-}
-
-// A drive button that cannot move the truck any further (backward at the start, forward at
-// the finish) shows its disabled look.
-class EndStopLook : public Component {
-  public:
-    Ref<YardTruck> truck;
-    int direction = 1;
-    void LateUpdate() override {
-        auto button = GetComponent<Button>();
-        if (!truck || !button) return;
-        float p = truck->progress();
-        button->interactable = direction > 0 ? p < 1 : p > 0;
-    }
-};
-
-// Hold to drive: the truck moves while a finger is down on the arrow.
-void DriveButton(ObjectBuilder canvas, const char* name, const Sprite& sprite, Vector2 anchor,
-                 Vector2 position, int direction, Ref<YardTruck> truck) {
-    auto button = canvas.Child(name)
-                      .Anchor(anchor, position, SizeFor(sprite, 150))
-                      .Image(sprite)
-                      .Press([truck, direction] { truck->Press(direction); },
-                             [truck, direction] { truck->Release(direction); });
-    button.Get<Button>()->colors.pressedColor = Color(0.85f, 0.85f, 0.85f, 1);
-    if (direction > 0) button.Add<DriveHint>()->truck = truck;
-    button.With<EndStopLook>([&](EndStopLook& look) {
-        look.truck = truck;
-        look.direction = direction;
-    });
-}
-
-// Frame with its fill; the fill shows how far the truck has come.
-class ProgressFollower : public Component {
-  public:
-    Ref<YardTruck> truck;
-    Ref<Image> fill;
-    void LateUpdate() override {
-        if (truck && fill) fill->SetFillAmount(truck->progress());
-    }
-};
-
-void ProgressBar(ObjectBuilder canvas, Ref<YardTruck> truck) {
-    auto frame = canvas.Child("Progress")
-                     .Anchor({0.5f, 1}, {0, -62}, SizeFor(art::ProgressBarFrame(), 46))
-                     .Image(art::ProgressBarFrame())
-                     .NoRaycast();
-    Rect inner = art::ProgressFillRect();
-    auto fill = frame.Child("ProgressFill")
-                    .Anchors({inner.x, inner.y}, {inner.x + inner.width, inner.y + inner.height})
-                    .Image(art::ProgressBarFill())
-                    .NoRaycast()
-                    .Get<Image>();
-    fill->SetFillAmount(0);
-    frame.With<ProgressFollower>([&](ProgressFollower& follower) {
-        follower.truck = truck;
-        follower.fill = fill;
-    });
-}
-
-void SoundButton(ObjectBuilder canvas) {
-    auto button = canvas.Child("SoundButton")
-                      .Anchor({1, 1}, {-80, -78}, {110, 110})
-                      .Image(art::ButtonSoundOn())
-                      .Sound("ButtonClick");
-    auto image = button.Get<Image>();
-    auto click = button.Get<AudioSource>();
-    button.Button([image, click] {
-        bool on = AudioListener::volume() <= 0;
-        AudioListener::SetVolume(on ? 1.f : 0.f);
-        image->sprite = on ? &art::ButtonSoundOn() : &art::ButtonSoundOff();
-        click->Play();
-    });
-}
-
-void Title(ObjectBuilder canvas) {
-    const Vector2 at{150, -58}, size{240, 60};
-    canvas.Child("TitleShadow")
-        .Anchor({0, 1}, at + Vector2{3, -3}, size)
-        .Text("Yard", 44, TextAnchor::MiddleCenter, Color::Hex(0x2a2238, 0.45f));
-    canvas.Child("Title")
-        .Anchor({0, 1}, at, size)
-        .Text("Yard", 44, TextAnchor::MiddleCenter, palette::White);
-}
-
-void Hud(Scene& scene, Ref<YardTruck> truck) {
-    auto canvas = SpawnCanvas(scene, "Canvas");
-    DriveButton(canvas, "Left", art::ArrowLeft(), {0, 0}, {150, 120}, -1, truck);
-    DriveButton(canvas, "Right", art::ArrowRight(), {1, 0}, {-150, 120}, +1, truck);
-    ProgressBar(canvas, truck);
-    SoundButton(canvas);
-    Title(canvas);
+    ground.Dust = dust;
 }
 
 }  // namespace
 
 void BuildYardScene(Scene& scene) {
-    Ref<CameraFollow> camera = SpawnCamera(scene);
-    SpawnSiteBackdrop(scene, camera->transform(), kTrackStart - 10, kTrackEnd + 10);
-    Track(scene);
-    Ref<YardTruck> truck = SpawnTruck(scene);
-    camera->target = truck->transform();
-    Finish(scene, *truck);
-    Hud(scene, truck);
+    HubAndSound(scene);
+    auto camera = SpawnCamera(scene);
+    SpawnSiteBackdrop(scene, camera.transform(), kTrackStart - 10, kEndStopX + 9.5f);
+    Scenery(scene);
+
+    auto controller = scene.Spawn("VehicleController").Add<VehicleController>();
+    controller->Camera = camera.transform();
+    controller->StartPoint = kTrackStart;
+    // No loading overlay runs in the yard: the drive controls are live from the first frame.
+    controller->isLoadingComplete = true;
+
+    auto ground = scene.Spawn("YardGround").Add<YardGround>();
+    ground->Controller = controller;
+    ground->TakeOutEnd = kTakeOutEnd;
+    for (int i = 0; i < static_cast<int>(kFleet.size()); ++i) SpawnVehicle(scene, *ground, i);
+    controller->Vehicle = ground->Vehicles.front();
+    Finish(scene, *ground);
+    Dust(scene, *ground);
+    SpawnYardHud(scene, ground, controller);
 }
 
 }  // namespace app::yard

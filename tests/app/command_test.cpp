@@ -32,6 +32,11 @@ std::string Quoted(const std::string& s) {
     return out + "'";
 }
 
+backends::CapturedFrame::Pixel PixelOfPng(const backends::sdl::Image& image, Pixel p) {
+    const std::uint8_t* q = image.rgba.data() + (static_cast<size_t>(p.y) * image.width + p.x) * 4;
+    return {q[0], q[1], q[2], q[3]};
+}
+
 class CommandTest : public ::testing::Test {
   protected:
     CommandTest() {
@@ -107,17 +112,14 @@ TEST_F(CommandTest, AHeadlessYardRunWritesAFullSizeScreenshot) {
     app::SetUpRuntime(rt);
     rt.LoadSceneImmediate("Yard");
     rt.Step(120);
-    auto cabin = engine::GameObject::Find("Cabin");
+    auto cabin = engine::GameObject::Find("Vehicles0/MovingParts0");
     auto right = engine::GameObject::Find("Right");
     ASSERT_TRUE(cabin && right);
     Pixel door =
-        PixelOfWorld(engine::Vector2(cabin->transform()->position()) + engine::Vector2{0, -0.5f});
+        PixelOfWorld(engine::Vector2(cabin->transform()->position()) + engine::Vector2{0, -0.6f});
     Pixel arrow = PixelOfScreen(*engine::ScreenCenterOfUI(*right));
-    auto pixel = [&](Pixel p) {
-        const std::uint8_t* q = image->rgba.data() + (static_cast<size_t>(p.y) * 1280 + p.x) * 4;
-        return backends::CapturedFrame::Pixel{q[0], q[1], q[2], q[3]};
-    };
-    EXPECT_TRUE(Yellowish(pixel(door))) << Describe(pixel(door));
+    auto pixel = [&](Pixel p) { return PixelOfPng(*image, p); };
+    EXPECT_TRUE(Orangeish(pixel(door))) << Describe(pixel(door));
     EXPECT_TRUE(Greenish(pixel(arrow))) << Describe(pixel(arrow));
 }
 
@@ -134,6 +136,40 @@ TEST_F(CommandTest, AScriptDrivesTheYardAndAMissingObjectFailsWithItsLine) {
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.errors.find("line 2"), std::string::npos) << failed.errors;
     EXPECT_NE(failed.errors.find("Bulldozer"), std::string::npos) << failed.errors;
+}
+
+// The take-out of the yard through the real executable: the vehicle drives out past the
+// flag, the controller's segment event lights the first star and the finish throws its
+// confetti; the yard opened on its own starts no ad package.
+TEST_F(CommandTest, AYardScriptDrivesATakeOutToTheCelebratingFinish) {
+    fs::path shot = dir / "finish.png";
+    std::string script = Write("takeout.txt",
+                               "wait 0.3\ntap TakeOutMode\npress Right\n"
+                               "waitfor Stars0 12\nwait 0.4\nscreenshot " +
+                                   shot.string() + "\nrelease\n");
+    Outcome o = Run("--headless --scene Yard --script " + script);
+    ASSERT_EQ(o.status, 0) << o.errors;
+    auto image = backends::sdl::ReadPng(shot);
+    ASSERT_TRUE(image);
+    Pixel star{1280 - 400, 64};  // the first star's place in the top bar
+    EXPECT_TRUE(Yellowish(PixelOfPng(*image, star))) << Describe(PixelOfPng(*image, star));
+    int confetti = 0;  // red cards in the sky between the buttons: nothing else there is red
+    for (int y = 0; y < 500; ++y)
+        for (int x = 300; x < 1130; ++x)
+            if (Reddish(PixelOfPng(*image, {x, y}))) ++confetti;
+    EXPECT_GT(confetti, 15);
+    std::ifstream log(dir / "data" / "logs" / "monetization.log");
+    std::string adLog((std::istreambuf_iterator<char>(log)), {});
+    EXPECT_EQ(adLog.find("Initializing"), std::string::npos) << adLog;
+}
+
+// On the normal track the same drive ends at the end stop, and no star comes.
+TEST_F(CommandTest, OnTheYardsNormalTrackNoSegmentEndsAndTheScriptWaitsInVain) {
+    std::string script =
+        Write("normal.txt", "wait 0.3\ntap NormalMode\npress Right\nwaitfor Stars0 10\n");
+    Outcome o = Run("--headless --scene Yard --script " + script);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.errors.find("Stars0"), std::string::npos) << o.errors;
 }
 
 TEST_F(CommandTest, ExpectSceneEndsTheRunAsSoonAsItIsActive) {

@@ -1,20 +1,24 @@
 #pragma once
 // A headless runtime set up as the game sets it up, with the yard loaded, and the few
-// helpers the yard tests share: finding objects and reading colours of drawn frames.
+// helpers the yard tests share: finding the driving ground's pieces, counting the segment
+// events, and reading colours of drawn frames.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/game_setup.h"
+#include "app/yard/yard_ground.h"
 #include "app/yard/yard_scene.h"
-#include "app/yard/yard_truck.h"
 #include "backends/headless/headless_backend.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/runtime.h"
 #include "engine/scripted_player.h"
+#include "game/core/event_manager.h"
+#include "game/machines/vehicle.h"
+#include "game/machines/vehicle_controller.h"
 #include "tests/support/scene_test.h"
 
 namespace apptest {
@@ -34,14 +38,41 @@ class YardTest : public scenetest::SceneTest {
     void SetUp() override {
         startAdPackage = false;
         Open(app::yard::kSceneName);
+        ASSERT_TRUE(EventManager::Instance);
+        // Listening only: the count of what the controller raised.
+        EventManager::Instance->OnSegmnentCompleted.AddListener([this] { ++segmentEvents; });
     }
 
-    engine::Ref<app::yard::YardTruck> Truck() { return Find<app::yard::YardTruck>("Truck"); }
+    engine::Ref<app::yard::YardGround> Ground() {
+        return Find<app::yard::YardGround>("YardGround");
+    }
+    engine::Ref<VehicleController> Controller() {
+        return Find<VehicleController>("VehicleController");
+    }
+    engine::Ref<engine::Transform> Driven() { return Controller()->Vehicle; }
+    float DrivenX() { return Driven()->position().x; }
+    float EndPoint() { return Driven()->GetComponent<Vehicle>()->EndPoint; }
+    engine::Ref<engine::Transform> Camera() { return Find("Main Camera")->transform(); }
+
+    // Through the garage button and the vehicle's card.
+    void PickVehicle(int index) {
+        ASSERT_TRUE(Tap("OpenPicker"));
+        ASSERT_TRUE(Tap("Pick" + std::to_string(index)));
+    }
+    // Holds the forward arrow until the segment event has come (or fails after `seconds`).
+    bool DriveOut(float seconds = 12) {
+        int before = segmentEvents;
+        if (!player().Press(engine::ScriptTarget::Named("Right"))) return false;
+        bool out = WaitFor([&] { return segmentEvents > before; }, seconds, "the segment event");
+        return out;
+    }
 
     void Play(const std::string& script) {
         engine::ScriptError e = engine::RunScript(script, player());
         ASSERT_TRUE(e.ok()) << e.Text();
     }
+
+    int segmentEvents = 0;
 };
 
 struct Pixel {
@@ -67,6 +98,9 @@ inline bool Greenish(backends::CapturedFrame::Pixel p) {
 }
 inline bool Yellowish(backends::CapturedFrame::Pixel p) {
     return p.r > 200 && p.g > 150 && p.b < 110;
+}
+inline bool Orangeish(backends::CapturedFrame::Pixel p) {
+    return p.r > 200 && p.g > 90 && p.g < 175 && p.b < 90;
 }
 inline bool Brownish(backends::CapturedFrame::Pixel p) {
     return p.r > p.g && p.g > p.b && p.r > 120 && p.b < 120;
