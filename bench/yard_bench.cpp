@@ -1,6 +1,8 @@
 // The desktop face in numbers:
 //   - CPU time of one offscreen frame of the yard at 1280x720 (drawn at window size, and
 //     supersampled twice over as the screenshots are), and of one game frame without drawing;
+//   - one game frame of the yard with each vehicle of the fleet driving forward (the driving
+//     controller, its FourWheeler or RailingVehicle, the camera, the dust and the screen);
 //   - time from process start to the end of the first frame, for a headless `bricklane`;
 //   - peak memory of a 10-second headless run of the yard.
 // The last two start the real executable: BRICKLANE_EXE, else ../app/bricklane next to this
@@ -22,9 +24,13 @@
 #include <vector>
 
 #include "app/game_setup.h"
+#include "app/yard/yard_ground.h"
+#include "app/yard/yard_scene.h"
 #include "backends/headless/headless_backend.h"
 #include "backends/sdl/offscreen_renderer.h"
+#include "engine/game_object.h"
 #include "engine/runtime.h"
+#include "game/machines/vehicle_controller.h"
 
 extern char** environ;
 
@@ -32,7 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The yard two seconds in, with the truck rolling.
+// The yard two seconds in, the first vehicle idling at the start.
 struct Yard {
     engine::Runtime rt;
     Yard() {
@@ -62,6 +68,43 @@ void BM_YardGameFrame(benchmark::State& state) {
     for (auto _ : state) yard.rt.Step();
 }
 BENCHMARK(BM_YardGameFrame)->Unit(benchmark::kMicrosecond);
+
+// The yard with vehicle `index` of the fleet driving forward on the take-out track, past the
+// zoom and with its animation running. Each time it nears the track end it is put back at
+// the start, so every measured frame is a driving one.
+void BM_YardFrameDriving(benchmark::State& state) {
+    engine::Runtime rt;
+    app::SetUpRuntime(rt);
+    rt.LoadSceneImmediate("Yard");
+    rt.Step(2);
+    auto ground = engine::GameObject::Find("YardGround");
+    auto yard = ground ? ground->GetComponent<app::yard::YardGround>() : nullptr;
+    if (!yard || !yard->Controller) {
+        state.SkipWithError("the yard did not build");
+        return;
+    }
+    yard->Pick(static_cast<int>(state.range(0)));
+    rt.Step(60);  // past the engine start
+    VehicleController& controller = *yard->Controller;
+    controller.MoveForward();
+    rt.Step(60);  // past the zoom
+    engine::Ref<engine::Transform> vehicle = controller.Vehicle;
+    const float restart = app::yard::kTakeOutEnd - 1;
+    int frames = 0;
+    for (auto _ : state) {
+        rt.Step();
+        engine::Vector3 p = vehicle->position();
+        if (p.x > restart) vehicle->SetPosition({app::yard::kTrackStart, p.y, p.z});
+        ++frames;
+    }
+    if (!controller.isRight || !yard->driving()) state.SkipWithError("the vehicle stopped driving");
+    state.SetLabel(std::string(app::yard::kFleet[static_cast<size_t>(state.range(0))]));
+    state.counters["tweens"] = static_cast<double>(rt.tweens().ActiveCount());
+}
+BENCHMARK(BM_YardFrameDriving)
+    ->ArgName("vehicle")
+    ->DenseRange(0, static_cast<int>(app::yard::kFleet.size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 fs::path Executable() {
     if (const char* env = std::getenv("BRICKLANE_EXE")) return env;
