@@ -13,6 +13,7 @@
 #include "engine/scene_kit.h"
 #include "engine/ui.h"
 #include "engine/ui_rect_transform.h"
+#include "game/levels/site/work_site.h"
 #include "game/machines/drive_controls.h"
 
 namespace app::yard {
@@ -58,14 +59,7 @@ class EndStopLook : public Component {
 void DriveArrow(ObjectBuilder canvas, DriveDirection direction, Ref<YardGround> ground,
                 Ref<VehicleController> controller) {
     const bool forward = direction == DriveDirection::Forward;
-    const Sprite& sprite = forward ? ::art::ArrowRight() : ::art::ArrowLeft();
-    auto arrow =
-        canvas.Child(forward ? "Right" : "Left")
-            .Anchor({forward ? 1.f : 0.f, 0}, {forward ? -150.f : 150.f, 120}, SizeFor(sprite, 150))
-            .Image(sprite)
-            .Press([] {}, [] {});
-    PressedLook(arrow);
-    BindDriveControl(arrow, direction, controller);
+    auto arrow = worksite::DriveArrow(canvas, direction, controller);
     if (forward) arrow.Add<DriveHint>()->ground = ground;
     arrow.With<EndStopLook>([&](EndStopLook& look) {
         look.ground = ground;
@@ -257,7 +251,7 @@ void SoundButton(ObjectBuilder canvas) {
 }  // namespace
 
 void SpawnYardHud(Scene& scene, Ref<YardGround> ground, Ref<VehicleController> controller) {
-    auto canvas = SpawnCanvas(scene, "Canvas");
+    auto canvas = worksite::SpawnControls(scene);
     DriveArrow(canvas, DriveDirection::Reverse, ground, controller);
     DriveArrow(canvas, DriveDirection::Forward, ground, controller);
     GarageButton(canvas, ground);

@@ -11,7 +11,6 @@
 #include "art/rig.h"
 #include "engine/animator.h"
 #include "engine/application.h"
-#include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/particle_system.h"
 #include "engine/runtime.h"
@@ -21,6 +20,7 @@
 #include "game/core/event_manager.h"
 #include "game/levels/site/celebration.h"
 #include "game/levels/site/site_backdrop.h"
+#include "game/levels/site/work_site.h"
 #include "game/machines/four_wheeler.h"
 #include "game/machines/machine_rig.h"
 #include "game/machines/railing_vehicle.h"
@@ -73,16 +73,6 @@ void HubAndSound(Scene& scene) {
     }
 }
 
-ObjectBuilder SpawnCamera(Scene& scene) {
-    auto camera =
-        scene.Spawn("Main Camera").At(kTrackStart + kCameraOffset, 0, -10).Tag("MainCamera");
-    auto cam = camera.Add<Camera>();
-    cam->backgroundColor = palette::Sky;
-    cam->orthographicSize = VehicleController::kStandingSize;
-    camera.Add<QuitOnBack>();
-    return camera;
-}
-
 // Scenery nothing refers to is numbered: "Tree0", "Tree1"...
 std::string Numbered(const char* name, int i) {
     return name + std::to_string(i);
@@ -119,43 +109,48 @@ void Pose(const MachineObjects& machine, const ::art::Pose& pose) {
     }
 }
 
-// The tracked leveler: its belt flips between two frames while it drives, and its track
-// wheel shows its wheels once the engine starts.
-Ref<FourWheeler> TrackedVehicle(const MachineObjects& machine) {
-    auto railing = machine.root.Add<RailingVehicle>();
-    ObjectBuilder belt = machine.Part("Railing");
+// The tracked leveler, put together as SpawnDriven puts a wheeled vehicle together, with a
+// RailingVehicle: its belt flips between two frames while it drives, and its track wheel
+// shows its wheels once the engine starts.
+worksite::Driven TrackedVehicle(Scene& scene, const std::string& name, std::string_view rigName) {
+    worksite::Driven driven{SpawnMachine(scene.Spawn(name).At(kTrackStart, kSiteTrackY), rigName),
+                            nullptr, nullptr};
+    driven.vehicle = driven.root().Add<Vehicle>();
+    auto railing = driven.root().Add<RailingVehicle>();
+    driven.wheeler = railing;
+    driven.wheeler->Wheels = driven.machine.PartsStartingWith("Wheels");
+    driven.wheeler->MovingParts = driven.machine.PartsStartingWith("MovingParts");
+    driven.wheeler->ScalingParts = driven.machine.PartsStartingWith("ScalingParts");
+    driven.wheeler->RotationParts = driven.machine.PartsStartingWith("RotationParts");
+    ObjectBuilder belt = driven.Part("Railing");
     railing->Railing = belt.Get<SpriteRenderer>();
     for (std::string_view frame : ::art::leveler_crane::TrackFrames)
         railing->Frames.push_back(&belt.SpriteNamed(frame));
     railing->wheelbase = &belt.SpriteNamed(::art::leveler_crane::WheelbaseSprite);
-    ObjectBuilder wheel = machine.Part("RailingWheel");
+    ObjectBuilder wheel = driven.Part("RailingWheel");
     railing->RailingWheel = wheel.transform();
     for (Transform* child : wheel.transform()->children()) child->gameObject()->SetActive(false);
-    return railing;
+    return driven;
 }
 
 // Vehicle `index` of the fleet, from its rig, standing at the start with its wheels on the
 // track; shown only while it is the one driven.
 void SpawnVehicle(Scene& scene, YardGround& ground, int index) {
     const std::string_view rigName = kFleet[static_cast<size_t>(index)];
-    auto root = scene.Spawn(Numbered("Vehicles", index)).At(kTrackStart, kSiteTrackY);
-    MachineObjects machine = SpawnMachine(root, rigName);
-    if (!machine.rig->poses.empty()) Pose(machine, machine.rig->poses.front());
+    const std::string name = Numbered("Vehicles", index);
+    const ::art::Rig* rig = ::art::FindRig(rigName);
+    worksite::Driven driven =
+        rig && rig->FindPart("Railing")
+            ? TrackedVehicle(scene, name, rigName)
+            : worksite::SpawnDriven(scene, name, rigName, kTrackStart, kTakeOutEnd, kCameraOffset);
+    driven.vehicle->EndPoint = kTakeOutEnd;
+    driven.vehicle->offsetCamera = kCameraOffset;
+    if (!driven.machine.rig->poses.empty()) Pose(driven.machine, driven.machine.rig->poses.front());
 
+    ObjectBuilder root = driven.root();
     const Rect b = drawings::FleetPicture(rigName).bounds();
     root.Box({b.width, b.height}, b.center());
     root.Add<TapToStartEngine>()->ground = Ref<YardGround>(&ground);
-    auto track = root.Add<Vehicle>();
-    track->EndPoint = kTakeOutEnd;
-    track->offsetCamera = kCameraOffset;
-
-    Ref<FourWheeler> wheeler =
-        machine.rig->FindPart("Railing") ? TrackedVehicle(machine) : root.Add<FourWheeler>();
-    wheeler->Wheels = machine.PartsStartingWith("Wheels");
-    wheeler->MovingParts = machine.PartsStartingWith("MovingParts");
-    wheeler->ScalingParts = machine.PartsStartingWith("ScalingParts");
-    wheeler->RotationParts = machine.PartsStartingWith("RotationParts");
-
     ground.Vehicles.push_back(root.transform());
     ground.NormalEnds.push_back(kEndStopX - (b.x + b.width) - kNoseGap);
     ground.DustSpots.push_back({b.x + 0.6f, -1.05f});
@@ -200,21 +195,19 @@ void Dust(Scene& scene, YardGround& ground) {
 
 void BuildYardScene(Scene& scene) {
     HubAndSound(scene);
-    auto camera = SpawnCamera(scene);
+    auto camera = worksite::SpawnCamera(scene, kTrackStart + kCameraOffset);
+    camera.Add<QuitOnBack>();
     SpawnSiteBackdrop(scene, camera.transform(), kTrackStart - 10, kEndStopX + 9.5f);
     Scenery(scene);
 
-    auto controller = scene.Spawn("VehicleController").Add<VehicleController>();
-    controller->Camera = camera.transform();
-    controller->StartPoint = kTrackStart;
-    // No loading overlay runs in the yard: the drive controls are live from the first frame.
-    controller->isLoadingComplete = true;
-
     auto ground = scene.Spawn("YardGround").Add<YardGround>();
-    ground->Controller = controller;
     ground->TakeOutEnd = kTakeOutEnd;
     for (int i = 0; i < static_cast<int>(kFleet.size()); ++i) SpawnVehicle(scene, *ground, i);
-    controller->Vehicle = ground->Vehicles.front();
+    auto controller =
+        worksite::SpawnController(scene, camera, ground->Vehicles.front(), kTrackStart);
+    // No loading overlay runs in the yard: the drive controls are live from the first frame.
+    controller->isLoadingComplete = true;
+    ground->Controller = controller;
     Finish(scene, *ground);
     Dust(scene, *ground);
     SpawnYardHud(scene, ground, controller);
