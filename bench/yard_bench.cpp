@@ -30,6 +30,7 @@
 #include "backends/sdl/offscreen_renderer.h"
 #include "engine/game_object.h"
 #include "engine/runtime.h"
+#include "engine/tween.h"
 #include "game/machines/vehicle_controller.h"
 
 extern char** environ;
@@ -99,7 +100,7 @@ void BM_YardFrameDriving(benchmark::State& state) {
     }
     if (!controller.isRight || !yard->driving()) state.SkipWithError("the vehicle stopped driving");
     state.SetLabel(std::string(app::yard::kFleet[static_cast<size_t>(state.range(0))]));
-    state.counters["tweens"] = static_cast<double>(rt.tweens().ActiveCount());
+    state.counters["tweens"] = engine::DOTween::TotalActiveTweens();
 }
 BENCHMARK(BM_YardFrameDriving)
     ->ArgName("vehicle")
