@@ -147,11 +147,16 @@ TEST_F(YardTest, EveryVehicleOfThePickerDrivesWithItsOwnAnimation) {
     int tracked = 0;
     for (int i = 0; i < static_cast<int>(kFleet.size()); ++i) {
         SCOPED_TRACE(std::string(kFleet[static_cast<size_t>(i)]));
-        if (i != ground->current()) ASSERT_NO_FATAL_FAILURE(PickVehicle(i));
+        if (i != ground->current()) {
+            ASSERT_NO_FATAL_FAILURE(PickVehicle(i));
+        }
         ASSERT_EQ(Driven().get(), ground->Vehicles[static_cast<size_t>(i)].get());
-        for (size_t j = 0; j < ground->Vehicles.size(); ++j)
+        for (size_t j = 0; j < ground->Vehicles.size(); ++j) {
             EXPECT_EQ(ground->Vehicles[j]->gameObject()->activeSelf(), static_cast<int>(j) == i);
-        if (before) EXPECT_EQ(before->RunningTweenCount(), 0);
+        }
+        if (before) {
+            EXPECT_EQ(before->RunningTweenCount(), 0);
+        }
         EXPECT_FLOAT_EQ(DrivenX(), kTrackStart);
 
         auto wheeler = Driven()->GetComponent<FourWheeler>();
