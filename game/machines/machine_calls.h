@@ -1,0 +1,68 @@
+#pragma once
+// The calls the shared machines and their levels make over and over: a named sound of the
+// sound manager, the event hub, the ad service, the active scene, and showing or hiding an
+// object that may be missing. Each stays quiet when the persistent object it needs is not
+// there (a scene opened on its own), instead of failing the whole step.
+
+#include <functional>
+#include <string>
+
+#include "engine/audio.h"
+#include "engine/game_object.h"
+#include "engine/object.h"
+#include "engine/transform.h"
+#include "engine/tween.h"
+#include "game/core/audio_manager.h"
+
+class EventManager;
+class AdsManager;
+class VehicleController;
+
+namespace machine {
+
+using NamedClip = const engine::AudioClip* AudioManager::*;
+
+// "Sound X": the named clip once from its start (PlaySingleSFX), at `volume`.
+void Sound(NamedClip clip, float volume = 1);
+// The named clip from its start, looping (PlayOnShotLoop).
+void Loop(NamedClip clip, float volume = 1);
+void StopSound(NamedClip clip);
+
+// The hub, the ad service and the driving controller, or nullptr when the scene has none.
+EventManager* Hub();
+AdsManager* Ads();
+VehicleController* Driver();
+
+// An interstitial with the active scene's name as its placement.
+void Interstitial();
+// The banner at the top (over the work area) or at the bottom, half width.
+void BannerTop();
+void BannerBottom();
+
+// The active scene's name, compared exactly.
+bool SceneIs(const char* name);
+std::string ActiveScene();
+
+// SetActive on an object that may be missing.
+void Show(const engine::Ref<engine::GameObject>& object, bool shown);
+void Show(const engine::Ref<engine::Transform>& object, bool shown);
+
+// The VehicleInterface of a vehicle told to stand with its engine running (nothing when the
+// object is missing or carries none).
+void Idle(const engine::Ref<engine::GameObject>& vehicle);
+void Idle(const engine::Ref<engine::Transform>& vehicle);
+
+// ---- the hints of the levels that use these machines
+// A control breathing to invite a press: its scale grows by `grow` in x and y and back, every
+// `seconds`, forever (z scale 0, as the levels set it).
+engine::Tweener Pulse(const engine::Ref<engine::GameObject>& control, float grow, float seconds,
+                      engine::Ease ease);
+// A pointer bobbing down by `drop` and jumping back, once a second, forever.
+engine::Tweener Bob(const engine::Ref<engine::GameObject>& pointer, float drop);
+
+// Moves a vehicle along its local x to `x` in `seconds` (linear) with its drive animation on
+// (Reverse when `fromX` is at `x` or beyond, Forward otherwise), then calls `done`.
+engine::Tweener DriveTo(const engine::Ref<engine::Transform>& vehicle, float x, float seconds,
+                        float fromX, std::function<void()> done);
+
+}  // namespace machine
