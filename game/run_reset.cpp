@@ -29,6 +29,7 @@
 #include "game/levels/level1/level1_manager.h"
 #include "game/levels/level2/level2_manager.h"
 #include "game/levels/level3/level3_manager.h"
+#include "game/levels/level4/level4_manager.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
 #include "game/machines/drill_crane.h"
 #include "game/machines/vehicle_controller.h"
@@ -55,6 +56,7 @@ void ResetGameRunState() {
     Level1Manager::ResetRunState();
     Level2Manager::ResetRunState();
     Level3Manager::ResetRunState();
+    Level4Manager::ResetRunState();
     AnalyticsManager::ResetRunState();
     FirebaseManager::ResetRunState();
     AdsManager::ResetRunState();
