@@ -8,6 +8,8 @@
 #include "game/levels/level1/level1_scene.h"
 #include "game/levels/level2/level2_scene.h"
 #include "game/levels/level3/level3_scene.h"
+#include "game/levels/level4/level4_scene.h"
+#include "game/levels/stonecrusher/stone_crusher_scene.h"
 
 namespace app {
 
@@ -19,6 +21,8 @@ const std::vector<SceneEntry>& GameScenes() {
         {"Level1", BuildLevel1Scene, PlayLevel1},
         {"Level2", BuildLevel2Scene, PlayLevel2},
         {"Level3", BuildLevel3Scene, PlayLevel3},
+        {"Level4", BuildLevel4Scene, PlayLevel4},
+        {"Level4.1", BuildStoneCrusherScene, PlayStoneCrusher},
         // Development scenes, outside the chain: the runtime at work, and every ad format.
         {yard::kSceneName, yard::BuildYardScene, nullptr},
         {kTestAdsSceneName, BuildTestAdsScene, nullptr},

@@ -6,6 +6,8 @@
 #include "art/levels/level1/level1_art.h"
 #include "art/levels/level2/level2_art.h"
 #include "art/levels/level3/level3_art.h"
+#include "art/levels/level4/level4_art.h"
+#include "art/levels/stonecrusher/stonecrusher_art.h"
 #include "engine/log.h"
 
 namespace art {
@@ -26,6 +28,8 @@ struct Library {
         detail::AddLevel1Art(sprites);
         detail::AddLevel2Art(sprites);
         detail::AddLevel3Art(sprites);
+        detail::AddLevel4Art(sprites);
+        detail::AddStoneCrusherArt(sprites);
         for (const engine::Sprite& s : sprites) names.push_back(s.name());
         for (const engine::Sprite& s : sprites) byName.emplace(s.name(), &s);
     }

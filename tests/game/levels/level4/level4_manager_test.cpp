@@ -190,8 +190,8 @@ TEST_F(Level4ManagerTest, AfterTheLevelerFinishesTheSegmentHandlerDoesNotGoBackT
     EXPECT_FALSE(StoneCrusherLevelManager::isLevelSubCompleted);
     EXPECT_TRUE(PersistableSO::Instance->levelStatus.BuildingStatus.Get(3));
     EXPECT_FALSE(PersistableSO::Instance->levelStatus.HouseStatus.Get(3));
-    EXPECT_TRUE(std::filesystem::exists(
-        std::filesystem::path(Application::persistentDataPath()) / "Progress_0.pso"))
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Application::persistentDataPath()) /
+                                        "Progress_0.pso"))
         << "saved at once";
     EXPECT_FALSE(Shown(left));
     EXPECT_FALSE(Shown(right));

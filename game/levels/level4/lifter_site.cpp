@@ -1,0 +1,67 @@
+#include "game/levels/level4/lifter_site.h"
+
+#include "art/fleet/earth/stones_lifter.h"
+#include "art/levels/level1/level1_art.h"
+#include "art/rig.h"
+#include "engine/collider2d.h"
+
+using namespace engine;
+
+namespace level4site {
+
+namespace {
+// The arm pad stands above the reverse arrow, the machines' buttons above the forward one.
+constexpr Vector2 kPadAt{170, 345};
+constexpr float kPadButton = 75;  // the pad's buttons above and below its middle
+}  // namespace
+
+Lifter SpawnLifter(Scene& scene, const std::string& name, float x, float endPoint,
+                   float offsetCamera) {
+    Lifter l{worksite::SpawnDriven(scene, name, "StonesLifter", x, endPoint, offsetCamera),
+             nullptr};
+    worksite::Driven& d = l.driven;
+    d.Part("Stack1").Active(false);
+    d.Part("Container").Rotation(art::stones_lifter::ReadyAngle);
+    const art::Rig& rig = *d.machine.rig;
+    const art::Part* bucket = rig.FindPart("Container");
+    const art::Anchor* load = rig.FindAnchor("BucketLoad");
+    const art::Anchor* lip = rig.FindAnchor("BucketLip");
+    Vector2 middle = load && lip ? (load->at + lip->at) * 0.5f : Vector2{};
+    if (bucket) middle = middle + bucket->offset;
+    auto arm = d.Part("Gaurd2").Box({1.0f, 0.9f}, middle).Trigger();
+
+    l.lifter = arm.Add<StonesLifter>();
+    l.lifter->Stack1 = d.Part("Stack1");
+    l.lifter->Container = d.Part("Container");
+    l.lifter->Gaurd = d.Part("Gaurd");
+    l.lifter->Gaurd2 = d.Part("Gaurd2");
+    l.lifter->fourWheeler = d.wheeler;
+    return l;
+}
+
+LifterControls SpawnLifterControls(ObjectBuilder canvas, Ref<StonesLifter> lifter,
+                                   std::function<void()> raised) {
+    LifterControls c{
+        worksite::TapButton(canvas, "ContainerButton", art::level1::BucketButton, {1, 0}, kButtonAt,
+                            kButtonSize, [lifter] { lifter->AnimateContainer(); }),
+        worksite::ArmPad(canvas, "Joypad", {0, 0}, kPadAt, true,
+                         {"MoveUp", "ButtonUp", [lifter] { lifter->MoveUp(); }},
+                         {"MoveDown", "ButtonDown", [lifter] { lifter->MoveDown(); }},
+                         [lifter, raised] {
+                             lifter->Stop();
+                             if (raised) raised();
+                         }),
+        ObjectBuilder(nullptr), ObjectBuilder(nullptr)};
+    // The hands ride on the pad: they point at its buttons only while the pad is there.
+    c.raiseHint =
+        worksite::HintHand(c.joypad, "mudtapupIndicator", {0.5f, 0.5f}, {0, kPadButton}, false);
+    c.lowerHint =
+        worksite::HintHand(c.joypad, "mudtapdownIndicator", {0.5f, 0.5f}, {0, -kPadButton}, false);
+    c.containerButton.Active(false);
+    c.joypad.Active(false);
+    lifter->ContainerButton = c.containerButton;
+    lifter->StoneLiftJoyPad = c.joypad;
+    return c;
+}
+
+}  // namespace level4site

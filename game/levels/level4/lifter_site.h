@@ -1,0 +1,46 @@
+#pragma once
+// The stones lifter as both halves of level 4 build it ("Level4" and the crusher
+// "Level4.1"): the machine from its rig with its StonesLifter on the outer arm, and the
+// controls a child uses with it: the bucket button, the arm pad, and the two hands that
+// point at the pad's raise and lower buttons.
+
+#include <string>
+
+#include "engine/scene.h"
+#include "engine/scene_kit.h"
+#include "game/levels/site/work_site.h"
+#include "game/machines/stones_lifter.h"
+
+namespace level4site {
+
+// The lifter's root to the middle of what it scoops when the bucket has just reached it.
+inline constexpr float kLifterReach = 4.5f;
+
+struct Lifter {
+    worksite::Driven driven;
+    engine::Ref<StonesLifter> lifter;
+};
+
+// The lifter named `name` at x: its trigger rides on the outer arm round the bucket (it
+// follows the arm up and down, not the bucket's own tipping); its bucket starts ready to
+// scoop and its load hidden. The scene sets the pile, the receiving heap and NextVehicle.
+Lifter SpawnLifter(engine::Scene& scene, const std::string& name, float x, float endPoint,
+                   float offsetCamera);
+
+// Where the machines' own buttons sit (from the bottom right corner): above the forward arrow.
+inline constexpr engine::Vector2 kButtonAt{-175, 345};
+inline constexpr float kButtonSize = 180;
+
+struct LifterControls {
+    engine::ObjectBuilder containerButton;  // "ContainerButton", hidden
+    engine::ObjectBuilder joypad;           // "Joypad" with "MoveUp" and "MoveDown", hidden
+    engine::ObjectBuilder raiseHint;        // "mudtapupIndicator", hidden
+    engine::ObjectBuilder lowerHint;        // "mudtapdownIndicator", hidden
+};
+
+// The lifter's controls on `canvas`, bound to `lifter`; `raised` runs when the child lets go
+// of the raise button (a level's hint that the load may now go to its drop target).
+LifterControls SpawnLifterControls(engine::ObjectBuilder canvas, engine::Ref<StonesLifter> lifter,
+                                   std::function<void()> raised = nullptr);
+
+}  // namespace level4site
