@@ -182,7 +182,7 @@ Heap SetUpHeap(const Dig& dig, bool house) {
     heap.Get<SpriteRenderer>()->SetEnabled(false);
     auto sprite =
         heap.Child(house ? "sandHeap" : "HeapStones").Sprite(drawing, SortingLayer::Props, 1);
-    if (house) sprite.Scale(1.1f / kHouseHeap.x, 1.0f / kHouseHeap.y).At(0, 0.18f / kHouseHeap.y);
+    if (house) sprite.Scale(1.2f / kHouseHeap.x, 1.25f / kHouseHeap.y).At(0, 0.18f / kHouseHeap.y);
     // The leveler's trigger on the grown heap, off until the leveler comes.
     auto trigger = dig.dig.Child("Stone")
                        .At(0, kSiteTrackY - kDigAnchorY - 1.0f)
@@ -238,15 +238,8 @@ Ref<StonesTruck> SpawnStoneTruck(Scene& scene, const Dig& dig, const Heap& heap)
     stones->StonesOnGround = heap.heap;
     stones->Digback = dig.parts.Part("Digback").Get<SpriteRenderer>();
     stones->DigFront = dig.parts.Part("DigFront").Get<SpriteRenderer>();
-    const art::Anchor* pour = truck.machine.rig->FindAnchor("PourPoint");
-    auto pourAt = truck.Part("Container")
-                      .Child("SandParticle")
-                      .At(pour ? pour->at.x : 0, pour ? pour->at.y : 1);
-    auto particle = worksite::GrindingDust(pourAt, "Dust");
-    particle->directionDegrees = -90;
-    particle->gravity = 6;
-    particle->sprite = &art::Get("StonesLifterRock1");
-    particle->size = 0.22f;
+    auto particle =
+        level4site::PourOfStones(truck.machine, truck.Part("Container"), "SandParticle");
     stones->SandParticle = particle;
     truck.root().With<PourStream>([&](PourStream& p) {
         p.source = particle;

@@ -1,5 +1,6 @@
 #include "game/levels/level4/lifter_site.h"
 
+#include "art/art.h"
 #include "art/fleet/earth/stones_lifter.h"
 #include "art/levels/level1/level1_art.h"
 #include "art/rig.h"
@@ -62,6 +63,18 @@ LifterControls SpawnLifterControls(ObjectBuilder canvas, Ref<StonesLifter> lifte
     lifter->ContainerButton = c.containerButton;
     lifter->StoneLiftJoyPad = c.joypad;
     return c;
+}
+
+Ref<ParticleSystem> PourOfStones(const MachineObjects& machine, ObjectBuilder container,
+                                 const std::string& name) {
+    const art::Anchor* pour = machine.rig ? machine.rig->FindAnchor("PourPoint") : nullptr;
+    auto at = container.Child(name).At(pour ? pour->at.x : 0, pour ? pour->at.y : 0);
+    auto particle = worksite::GrindingDust(at, "Dust");
+    particle->directionDegrees = -95;
+    particle->gravity = 6;
+    particle->sprite = &art::Get("StonesLifterRock1");
+    particle->size = 0.23f;
+    return particle;
 }
 
 }  // namespace level4site

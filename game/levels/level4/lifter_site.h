@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/scene_kit.h"
 #include "game/levels/site/work_site.h"
+#include "game/machines/machine_rig.h"
 #include "game/machines/stones_lifter.h"
 
 namespace level4site {
@@ -42,5 +44,11 @@ struct LifterControls {
 // of the raise button (a level's hint that the load may now go to its drop target).
 LifterControls SpawnLifterControls(engine::ObjectBuilder canvas, engine::Ref<StonesLifter> lifter,
                                    std::function<void()> raised = nullptr);
+
+// The stones pouring out of a tipped body: a stream of falling stones and dust from the
+// rig's PourPoint on `container` (its origin when the rig has none), in an object `name`.
+engine::Ref<engine::ParticleSystem> PourOfStones(const MachineObjects& machine,
+                                                 engine::ObjectBuilder container,
+                                                 const std::string& name);
 
 }  // namespace level4site

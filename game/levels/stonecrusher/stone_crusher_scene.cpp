@@ -172,15 +172,8 @@ Loader SpawnLoader(Scene& scene, const Dump& dump) {
     loader->stones1 = dump.groups[0];
     loader->stones2 = dump.groups[1];
     loader->stones3 = dump.groups[2];
-    const art::Anchor* pour = truck.machine.rig->FindAnchor("PourPoint");
-    auto pourAt = truck.Part("Container")
-                      .Child("StoneParticle")
-                      .At(pour ? pour->at.x : 0, pour ? pour->at.y : 0.7f);
-    auto particle = worksite::GrindingDust(pourAt, "Dust");
-    particle->directionDegrees = -100;
-    particle->gravity = 6;
-    particle->sprite = &art::Get("StonesLifterRock1");
-    particle->size = 0.24f;
+    auto particle =
+        level4site::PourOfStones(truck.machine, truck.Part("Container"), "StoneParticle");
     loader->StoneParticle = particle;
     return {truck, loader};
 }
