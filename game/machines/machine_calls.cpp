@@ -10,10 +10,6 @@ using namespace engine;
 
 namespace machine {
 
-void Sound(NamedClip clip, float volume) {
-    if (AudioManager* a = AudioManager::instance.get()) a->PlaySingleSFX(a->*clip, volume);
-}
-
 void Loop(NamedClip clip, float volume) {
     if (AudioManager* a = AudioManager::instance.get()) a->PlayOnShotLoop(a->*clip, volume, true);
 }
@@ -24,10 +20,6 @@ void StopSound(NamedClip clip) {
 
 EventManager* Hub() {
     return EventManager::Instance.get();
-}
-
-AdsManager* Ads() {
-    return AdsManager::Instance.get();
 }
 
 VehicleController* Driver() {
@@ -55,7 +47,7 @@ std::string ActiveScene() {
 }
 
 void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
+    flow::SetShown(object, shown);
 }
 
 void Show(const Ref<Transform>& object, bool shown) {

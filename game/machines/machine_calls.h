@@ -13,24 +13,25 @@
 #include "engine/transform.h"
 #include "engine/tween.h"
 #include "game/core/audio_manager.h"
+#include "game/flow/flow_calls.h"
 
 class EventManager;
-class AdsManager;
 class VehicleController;
 
 namespace machine {
 
 using NamedClip = const engine::AudioClip* AudioManager::*;
 
-// "Sound X": the named clip once from its start (PlaySingleSFX), at `volume`.
-void Sound(NamedClip clip, float volume = 1);
+// "Sound X" (the named clip once from its start, at a volume) and the ad service, as every
+// flow component calls them.
+using flow::Ads;
+using flow::Sound;
 // The named clip from its start, looping (PlayOnShotLoop).
 void Loop(NamedClip clip, float volume = 1);
 void StopSound(NamedClip clip);
 
-// The hub, the ad service and the driving controller, or nullptr when the scene has none.
+// The hub and the driving controller, or nullptr when the scene has none.
 EventManager* Hub();
-AdsManager* Ads();
 VehicleController* Driver();
 
 // An interstitial with the active scene's name as its placement.
