@@ -54,6 +54,12 @@ void Idle(const engine::Ref<engine::GameObject>& vehicle);
 void Idle(const engine::Ref<engine::Transform>& vehicle);
 
 // ---- the hints of the levels that use these machines
+// The machines' buttons grow by a tenth and the drive arrows by three tenths, every half
+// second; the pointer bobs 0.8 down.
+inline constexpr float kButtonPulse = 0.1f;
+inline constexpr float kDrivePulse = 0.3f;
+inline constexpr float kPulseSeconds = 0.5f;
+inline constexpr float kIndicatorDrop = 0.8f;
 // A control breathing to invite a press: its scale grows by `grow` in x and y and back, every
 // `seconds`, forever (z scale 0, as the levels set it).
 engine::Tweener Pulse(const engine::Ref<engine::GameObject>& control, float grow, float seconds,

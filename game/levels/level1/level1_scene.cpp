@@ -187,22 +187,7 @@ void SpawnControls(Scene& scene, Level1Manager& level, Ref<VehicleController> co
                             [c] { c->Drill(); }, [c] { c->StopDrill(); })
                             .Active(false);
 
-    auto bar = canvas.Child("Progressbar")
-                   .Anchor({0.5f, 1}, {0, -135}, {520, 64})
-                   .Image(art::ProgressBarFrame())
-                   .NoRaycast();
-    Rect inner = art::ProgressFillRect();
-    auto fill = bar.Child("ProgressFill")
-                    .Anchors({inner.x, inner.y}, {inner.x + inner.width, inner.y + inner.height})
-                    .Image(art::ProgressBarFill())
-                    .NoRaycast()
-                    .Get<Image>();
-    fill->SetFillAmount(0);
-    auto slider = bar.Add<Slider>();
-    slider->interactable = false;
-    slider->onValueChanged.AddListener([fill](float v) { fill->SetFillAmount(v); }, fill.get());
-    level.Progressbar = slider;
-    bar.Active(false);
+    level.Progressbar = worksite::ProgressBar(canvas, "Progressbar");
 
     level.ContainerButton =
         worksite::TapButton(canvas, "ContainerButton", art::level1::BucketButton, {1, 0},

@@ -13,14 +13,13 @@
 #include "game/machines/vehicle_controller.h"
 
 using namespace engine;
+using machine::kButtonPulse;
+using machine::kDrivePulse;
+using machine::kIndicatorDrop;
+using machine::kPulseSeconds;
 using machine::Show;
 
 namespace {
-
-constexpr float kButtonPulse = 0.1f;  // the machines' buttons
-constexpr float kDrivePulse = 0.3f;   // the drive buttons
-constexpr float kPulseSeconds = 0.5f;
-constexpr float kIndicatorDrop = 0.8f;
 
 bool House() {
     return MainMenu::SelectedLevel == 1;

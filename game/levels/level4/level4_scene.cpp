@@ -23,7 +23,6 @@
 #include "game/machines/leveler_crane.h"
 #include "game/machines/pour_stream.h"
 #include "game/machines/railing_vehicle.h"
-#include "game/machines/setup_dig.h"
 #include "game/machines/stones_lifter.h"
 #include "game/machines/stones_truck.h"
 
@@ -287,27 +286,6 @@ Leveler SpawnLeveler(Scene& scene) {
     return {root, crane};
 }
 
-// ---- the controls
-
-ObjectBuilder SpawnProgressBar(ObjectBuilder canvas, Ref<Slider>& slider) {
-    auto bar = canvas.Child("ProgressBar")
-                   .Anchor({0.5f, 1}, {0, -135}, {520, 64})
-                   .Image(art::ProgressBarFrame())
-                   .NoRaycast();
-    Rect inner = art::ProgressFillRect();
-    auto fill = bar.Child("ProgressFill")
-                    .Anchors({inner.x, inner.y}, {inner.x + inner.width, inner.y + inner.height})
-                    .Image(art::ProgressBarFill())
-                    .NoRaycast()
-                    .Get<Image>();
-    fill->SetFillAmount(0);
-    slider = bar.Add<Slider>();
-    slider->interactable = false;
-    slider->onValueChanged.AddListener([fill](float v) { fill->SetFillAmount(v); }, fill.get());
-    bar.Active(false);
-    return bar;
-}
-
 }  // namespace
 
 void BuildLevel4Scene(Scene& scene) {
@@ -323,13 +301,7 @@ void BuildLevel4Scene(Scene& scene) {
     const Dig& dig = house ? sites.house : sites.building;
     Heap heap = SetUpHeap(dig, house);
 
-    auto dress = scene.Spawn("SetupDig").Add<SetupDig>();
-    dress->Bg = sites.bg;
-    dress->buildingsprite = &managerObject.SpriteNamed(art::level4::House);
-    dress->GrassSprites = sites.tufts;
-    dress->GrasssSprite = &managerObject.SpriteNamed(art::level4::Flowers);
-    dress->GrassSteps = sites.planks;
-    dress->GrasssStepSprite = &managerObject.SpriteNamed(art::level4::SteppingStone);
+    level4site::DressForTheGarden(scene, sites.bg, sites.tufts, sites.planks);
 
     auto lifter = SpawnLiferCrane(scene);
     auto trali = SpawnTrali(scene, *lifter.driven.machine.rig);
@@ -401,7 +373,7 @@ void BuildLevel4Scene(Scene& scene) {
                          {"MoveUp", "ButtonUp", [f] { f->MoveUp(); }},
                          {"MoveDown", "ButtonDown", [f] { f->MoveDown(); }}, [f] { f->Stop(); })
             .Active(false);
-    SpawnProgressBar(canvas, level->ProgressBar);
+    level->ProgressBar = worksite::ProgressBar(canvas, "ProgressBar");
     flattener.ProgressBar = level->ProgressBar;
     // No native ads are served in this build: these are where they would go.
     level->NativeAdLeft = canvas.Child("NativeAdLeft").Anchor({0, 1}, {330, -90}, {300, 120});

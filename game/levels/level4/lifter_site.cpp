@@ -3,8 +3,10 @@
 #include "art/art.h"
 #include "art/fleet/earth/stones_lifter.h"
 #include "art/levels/level1/level1_art.h"
+#include "art/levels/level4/level4_art.h"
 #include "art/rig.h"
 #include "engine/collider2d.h"
+#include "game/machines/setup_dig.h"
 
 using namespace engine;
 
@@ -75,6 +77,18 @@ Ref<ParticleSystem> PourOfStones(const MachineObjects& machine, ObjectBuilder co
     particle->sprite = &art::Get("StonesLifterRock1");
     particle->size = 0.23f;
     return particle;
+}
+
+void DressForTheGarden(Scene& scene, Ref<SpriteRenderer> bg, std::vector<Ref<SpriteRenderer>> tufts,
+                       std::vector<Ref<SpriteRenderer>> boards) {
+    auto object = scene.Spawn("SetupDig");
+    auto dress = object.Add<SetupDig>();
+    dress->Bg = bg;
+    dress->buildingsprite = &object.SpriteNamed(art::level4::House);
+    dress->GrassSprites = std::move(tufts);
+    dress->GrasssSprite = &object.SpriteNamed(art::level4::Flowers);
+    dress->GrassSteps = std::move(boards);
+    dress->GrasssStepSprite = &object.SpriteNamed(art::level4::SteppingStone);
 }
 
 }  // namespace level4site

@@ -1,14 +1,16 @@
 #pragma once
-// The stones lifter as both halves of level 4 build it ("Level4" and the crusher
-// "Level4.1"): the machine from its rig with its StonesLifter on the outer arm, and the
-// controls a child uses with it: the bucket button, the arm pad, and the two hands that
-// point at the pad's raise and lower buttons.
+// What both halves of level 4 ("Level4" and the crusher "Level4.1") build alike: the stones
+// lifter from its rig with its StonesLifter on the outer arm, the controls a child uses with
+// it (the bucket button, the arm pad, and the two hands that point at the pad's raise and
+// lower buttons), the pour of stones from a tipped body, and the garden's dressing.
 
 #include <string>
+#include <vector>
 
 #include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/scene_kit.h"
+#include "engine/sprite_renderer.h"
 #include "game/levels/site/work_site.h"
 #include "game/machines/machine_rig.h"
 #include "game/machines/stones_lifter.h"
@@ -50,5 +52,11 @@ LifterControls SpawnLifterControls(engine::ObjectBuilder canvas, engine::Ref<Sto
 engine::Ref<engine::ParticleSystem> PourOfStones(const MachineObjects& machine,
                                                  engine::ObjectBuilder container,
                                                  const std::string& name);
+
+// The House stage's dressing (SetupDig): the house for the site's building behind, flowers
+// for the tufts, stepping stones for the boards.
+void DressForTheGarden(engine::Scene& scene, engine::Ref<engine::SpriteRenderer> bg,
+                       std::vector<engine::Ref<engine::SpriteRenderer>> tufts,
+                       std::vector<engine::Ref<engine::SpriteRenderer>> boards);
 
 }  // namespace level4site

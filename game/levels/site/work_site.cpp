@@ -148,6 +148,25 @@ ObjectBuilder HintHand(ObjectBuilder parent, const std::string& name, Vector2 an
     return hint;
 }
 
+Ref<Slider> ProgressBar(ObjectBuilder canvas, const std::string& name) {
+    auto bar = canvas.Child(name)
+                   .Anchor({0.5f, 1}, {0, -135}, {520, 64})
+                   .Image(art::ProgressBarFrame())
+                   .NoRaycast();
+    Rect inner = art::ProgressFillRect();
+    auto fill = bar.Child("ProgressFill")
+                    .Anchors({inner.x, inner.y}, {inner.x + inner.width, inner.y + inner.height})
+                    .Image(art::ProgressBarFill())
+                    .NoRaycast()
+                    .Get<Image>();
+    fill->SetFillAmount(0);
+    auto slider = bar.Add<Slider>();
+    slider->interactable = false;
+    slider->onValueChanged.AddListener([fill](float v) { fill->SetFillAmount(v); }, fill.get());
+    bar.Active(false);
+    return slider;
+}
+
 namespace {
 
 void Dust(ParticleSystem& ps, Color colour) {

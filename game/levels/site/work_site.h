@@ -18,6 +18,7 @@
 #include "engine/playbook.h"
 #include "engine/scene.h"
 #include "engine/scene_kit.h"
+#include "engine/ui_selectable.h"
 #include "game/machines/drive_controls.h"
 #include "game/machines/four_wheeler.h"
 #include "game/machines/machine_rig.h"
@@ -89,6 +90,10 @@ engine::ObjectBuilder ArmPad(engine::ObjectBuilder canvas, const std::string& na
 // again: the next thing to press. It lets presses through.
 engine::ObjectBuilder HintHand(engine::ObjectBuilder parent, const std::string& name,
                                engine::Vector2 anchor, engine::Vector2 at, bool active = true);
+
+// The job's progress bar at the top of the screen, hidden: a frame whose fill follows the
+// slider's value (0 to 1), which only the game moves.
+engine::Ref<engine::Slider> ProgressBar(engine::ObjectBuilder canvas, const std::string& name);
 
 // Effects: a puff of grey-brown dust, a loop of it while a machine grinds, and a burst of
 // golden sparkles for a job done.

@@ -9,14 +9,13 @@
 #include "game/machines/vehicle_controller.h"
 
 using namespace engine;
+using machine::kButtonPulse;
+using machine::kDrivePulse;
+using machine::kIndicatorDrop;
+using machine::kPulseSeconds;
 using machine::Show;
 
 namespace {
-
-constexpr float kButtonPulse = 0.1f;
-constexpr float kDrivePulse = 0.3f;
-constexpr float kPulseSeconds = 0.5f;
-constexpr float kIndicatorDrop = 0.8f;
 
 float LocalX(const Ref<Transform>& t) {
     return t ? t->localPosition().x : 0.f;

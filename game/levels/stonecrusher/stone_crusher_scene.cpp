@@ -18,7 +18,6 @@
 #include "game/levels/site/site_backdrop.h"
 #include "game/levels/site/work_site.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
-#include "game/machines/setup_dig.h"
 #include "game/machines/stones_loader.h"
 
 using namespace engine;
@@ -258,13 +257,7 @@ void BuildStoneCrusherScene(Scene& scene) {
     stones.StoneInTruck = crane4.Part("StoneInTruck");
     stones.NextVehicle = crane4.root().transform();
 
-    auto dress = scene.Spawn("SetupDig").Add<SetupDig>();
-    dress->Bg = scenery.bg;
-    dress->buildingsprite = &managerObject.SpriteNamed(art::level4::House);
-    dress->GrassSprites = scenery.tufts;
-    dress->GrasssSprite = &managerObject.SpriteNamed(art::level4::Flowers);
-    dress->GrassSteps = scenery.planks;
-    dress->GrasssStepSprite = &managerObject.SpriteNamed(art::level4::SteppingStone);
+    level4site::DressForTheGarden(scene, scenery.bg, scenery.tufts, scenery.planks);
 
     // ---- the controls
     auto canvas = worksite::SpawnControls(scene);
