@@ -53,6 +53,9 @@ void Application::OpenURL(const std::string& url) {
 void Application::Quit() {
     Runtime::Current().RequestQuit();
 }
+void Handheld::Vibrate() {
+    ++D().vibrations;
+}
 
 int PlayerPrefs::GetInt(const std::string& k, int f) {
     return P().GetInt(k, f);

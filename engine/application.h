@@ -23,6 +23,7 @@ struct DeviceFacts {
     int systemMemorySize = 4096;  // megabytes
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::filesystem::path persistentDataPath;
+    int vibrations = 0;  // how often the game has buzzed the device so far
 };
 
 // Where the game keeps its files: the explicit folder (command line) if given, else the
@@ -41,6 +42,12 @@ class Application {
     static bool isPlaying();
     static void OpenURL(const std::string& url);
     static void Quit();
+};
+
+// The device's buzzer: a short vibration (a missed drop). Headless runs count the buzzes.
+class Handheld {
+  public:
+    static void Vibrate();
 };
 
 }  // namespace engine

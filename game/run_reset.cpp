@@ -33,6 +33,7 @@
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
 #include "game/machines/drill_crane.h"
 #include "game/machines/vehicle_controller.h"
+#include "game/prep/prep_reset.h"
 
 void ResetGameRunState() {
     EventManager::ResetRunState();
@@ -57,6 +58,7 @@ void ResetGameRunState() {
     Level2Manager::ResetRunState();
     Level3Manager::ResetRunState();
     Level4Manager::ResetRunState();
+    ResetPrepRunState();
     AnalyticsManager::ResetRunState();
     FirebaseManager::ResetRunState();
     AdsManager::ResetRunState();
