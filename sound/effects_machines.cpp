@@ -280,6 +280,84 @@ std::vector<float> DropTreeSound() {
     return b;
 }
 
+// The leaf blower: a fan's rushing air over a small motor's hum; 120 Hz fits the loop.
+std::vector<float> BlurSound() {
+    auto b = Silence(1.0f + kLoopOverlap);
+    dsp::Rng rng(34);
+    dsp::Svf air(kRate);
+    Oscillator motor(Wave::Saw, kRate);
+    OnePole hum(700.0f, kRate);
+    for (float& s : b) {
+        const float rush = air.Process(rng.Bipolar(), 1500.0f, 0.5f).band;
+        s = rush + 0.35f * hum.Lowpass(motor.Next(120.0f));
+    }
+    return Seamless(std::move(b), true);
+}
+
+// The paint remover's spray: a bright hiss that pulses with the trigger finger four times
+// a loop.
+std::vector<float> PaintSound() {
+    auto b = Silence(1.0f + kLoopOverlap);
+    dsp::Rng rng(35);
+    OnePole body(5200.0f, kRate);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const float pulse =
+            0.75f + 0.25f * std::cos(2 * dsp::kPi * 4 * TimeOf(static_cast<int>(i)));
+        const float noise = rng.Bipolar();
+        b[i] = pulse * (noise - body.Lowpass(noise) * 0.6f);
+    }
+    return Seamless(std::move(b), true);
+}
+
+// The sponge: soft squelching foam with little bubbles popping, rising blips of a sine.
+std::vector<float> SoapSound() {
+    auto b = Silence(1.2f + kLoopOverlap);
+    dsp::Rng rng(36);
+    dsp::Svf squelch(kRate);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const float stroke = std::sin(dsp::kPi * TimeOf(static_cast<int>(i)) / 0.4f);
+        b[i] = 0.5f * stroke * stroke * squelch.Process(rng.Bipolar(), 600.0f, 2.0f).band;
+    }
+    for (int k = 0; k < 9; ++k) {
+        const float at = rng.Range(0.0f, 1.1f);
+        const float from = rng.Range(500.0f, 900.0f);
+        dsp::Glide pitch(from, from * 2.2f, 0.05f, kRate);
+        dsp::StrikeEnvelope env(0.003f, 0.04f, kRate);
+        Oscillator blip(Wave::Sine, kRate);
+        const std::size_t start = static_cast<std::size_t>(dsp::SampleCount(at, kRate));
+        for (std::size_t i = start; i < b.size() && i < start + kRate / 12; ++i)
+            b[i] += 0.6f * env.Next() * blip.Next(pitch.Next());
+    }
+    return Seamless(std::move(b), true);
+}
+
+// Wax rubbed on with a cloth: slow, low, soft strokes.
+std::vector<float> WaxSound() {
+    auto b = Silence(1.6f + kLoopOverlap);
+    dsp::Rng rng(37);
+    dsp::Svf cloth(kRate);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const float stroke = std::sin(dsp::kPi * TimeOf(static_cast<int>(i)) / 0.8f);
+        const float pressure = 0.2f + 0.8f * stroke * stroke;
+        b[i] = pressure * cloth.Process(rng.Bipolar(), 350.0f + 400.0f * pressure, 0.9f).band;
+    }
+    return Seamless(std::move(b), true);
+}
+
+// The polisher: a motor's whine (200 Hz and its octave fit the loop) over the pad's swish.
+std::vector<float> BuffSound() {
+    auto b = Silence(1.0f + kLoopOverlap);
+    dsp::Rng rng(38);
+    Oscillator whine(Wave::Triangle, kRate), octave(Wave::Sine, kRate), wobble(Wave::Sine, kRate);
+    dsp::Svf pad(kRate);
+    for (float& s : b) {
+        const float level = 0.85f + 0.15f * wobble.Next(5.0f);
+        s = level * (0.45f * whine.Next(200.0f) + 0.2f * octave.Next(400.0f) +
+                     pad.Process(rng.Bipolar(), 1100.0f, 0.8f).band);
+    }
+    return Seamless(std::move(b), true);
+}
+
 }  // namespace
 
 const std::vector<Recipe>& MachineRecipes() {
@@ -299,6 +377,11 @@ const std::vector<Recipe>& MachineRecipes() {
         {"brush", true, kRate, Brush},
         {"DrillSound", true, kRate, DrillSound},
         {"DropTreeSound", false, kRate, DropTreeSound},
+        {"BlurSound", true, kRate, BlurSound},
+        {"paintSound", true, kRate, PaintSound},
+        {"soap", true, kRate, SoapSound},
+        {"wax", true, kRate, WaxSound},
+        {"buff", true, kRate, BuffSound},
     };
     return recipes;
 }
