@@ -10,6 +10,9 @@
 #include "game/levels/level3/level3_scene.h"
 #include "game/levels/level4/level4_scene.h"
 #include "game/levels/stonecrusher/stone_crusher_scene.h"
+#include "game/prep/assembling_scene.h"
+#include "game/prep/fueling_scene.h"
+#include "game/prep/washing_scene.h"
 
 namespace app {
 
@@ -18,11 +21,14 @@ const std::vector<SceneEntry>& GameScenes() {
         // The game, in build order: one line per scene, its builder and its playbook.
         {scenes::Splash, BuildSplashScene, PlaySplash},
         {scenes::MainMenu, BuildMainMenuScene, PlayMainMenu},
+        {scenes::AssemblingScene, BuildAssemblingScene, PlayAssembling},
+        {scenes::Fueling, BuildFuelingScene, PlayFueling},
         {"Level1", BuildLevel1Scene, PlayLevel1},
         {"Level2", BuildLevel2Scene, PlayLevel2},
         {"Level3", BuildLevel3Scene, PlayLevel3},
         {"Level4", BuildLevel4Scene, PlayLevel4},
         {"Level4.1", BuildStoneCrusherScene, PlayStoneCrusher},
+        {scenes::WashScene, BuildWashingScene, PlayWashing},
         // Development scenes, outside the chain: the runtime at work, and every ad format.
         {yard::kSceneName, yard::BuildYardScene, nullptr},
         {kTestAdsSceneName, BuildTestAdsScene, nullptr},

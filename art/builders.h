@@ -19,6 +19,7 @@ void AddWidgets(std::vector<Sprite>& out);
 void AddFront(std::vector<Sprite>& out);       // art/front/
 void AddEarthFleet(std::vector<Sprite>& out);  // art/fleet/earth/
 void AddBuildFleet(std::vector<Sprite>& out);  // art/fleet/build/
+void AddPrepScenes(std::vector<Sprite>& out);  // art/levels/prep/
 
 // The rigs of each family of machines, in the gallery's order.
 void AddClassicRigs(std::vector<Rig>& out);

@@ -30,6 +30,7 @@ struct Library {
         detail::AddLevel3Art(sprites);
         detail::AddLevel4Art(sprites);
         detail::AddStoneCrusherArt(sprites);
+        detail::AddPrepScenes(sprites);
         for (const engine::Sprite& s : sprites) names.push_back(s.name());
         for (const engine::Sprite& s : sprites) byName.emplace(s.name(), &s);
     }

@@ -77,9 +77,20 @@ const std::vector<std::string_view>& ClipLibrary::MusicNames() {
 }
 
 const std::vector<std::string_view>& ClipLibrary::SceneClipNames() {
-    static const std::vector<std::string_view> names = {
-        "MachinePullSound",    "PumpSound",  "LiquidSound",  "MeterSound", "waterGun", "brush",
-        "selectionpanelSound", "DrillSound", "DropTreeSound"};
+    static const std::vector<std::string_view> names = {"MachinePullSound",
+                                                        "PumpSound",
+                                                        "LiquidSound",
+                                                        "MeterSound",
+                                                        "waterGun",
+                                                        "brush",
+                                                        "selectionpanelSound",
+                                                        "DrillSound",
+                                                        "DropTreeSound",
+                                                        "BlurSound",
+                                                        "paintSound",
+                                                        "soap",
+                                                        "wax",
+                                                        "buff"};
     return names;
 }
 

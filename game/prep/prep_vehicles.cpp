@@ -24,7 +24,8 @@ void ApplyShownPose(const MachineObjects& machine) {
         object.At(part->offset.x + pp.shift.x, part->offset.y + pp.shift.y)
             .Rotation(pp.degrees)
             .Scale(pp.scale.x, pp.scale.y);
-        if (!pp.sprite.empty()) object.Get<SpriteRenderer>()->sprite = &object.SpriteNamed(pp.sprite);
+        if (!pp.sprite.empty())
+            object.Get<SpriteRenderer>()->sprite = &object.SpriteNamed(pp.sprite);
         if (pp.hidden) object.Active(false);
     }
 }
@@ -66,11 +67,13 @@ std::vector<Vector2> PrepVehicle::Spots() const {
 }
 
 PrepVehicle SpawnVehicle(ObjectBuilder root, int level) {
-    if (level < 0 || level >= kVehicleCount) root.Fail("no vehicle for level " + std::to_string(level));
+    if (level < 0 || level >= kVehicleCount)
+        root.Fail("no vehicle for level " + std::to_string(level));
     PrepVehicle vehicle{SpawnMachine(root, kVehicleRigs[level]), nullptr, {}};
     ApplyShownPose(vehicle.machine);
     vehicle.wheeler = AddDrive(vehicle.machine);
-    vehicle.bounds = art::Assemble(*vehicle.machine.rig, art::ShownPose(*vehicle.machine.rig)).bounds();
+    vehicle.bounds =
+        art::Assemble(*vehicle.machine.rig, art::ShownPose(*vehicle.machine.rig)).bounds();
     return vehicle;
 }
 

@@ -18,8 +18,8 @@ namespace prep {
 
 inline constexpr int kVehicleCount = 10;
 inline constexpr std::array<std::string_view, kVehicleCount> kVehicleRigs = {
-    "DrillCrane",  "ClawCrane",   "Mower",      "StonesLifter", "LoaderTruck",
-    "LevelerCrane", "CementMixer", "MobileCrane", "PaintTruck",  "DecorationTruck"};
+    "DrillCrane",   "ClawCrane",   "Mower",       "StonesLifter", "LoaderTruck",
+    "LevelerCrane", "CementMixer", "MobileCrane", "PaintTruck",   "DecorationTruck"};
 
 struct PrepVehicle {
     MachineObjects machine;

@@ -64,8 +64,9 @@ Sprite Compose(const Rig& rig, std::string_view role) {
     const Pose* pose = ShownPose(rig);
     std::vector<Placed> placed;
     Collect(rig, pose, *part, {}, 0, placed, 0);
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.part->order < b.part->order; });
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.part->order < b.part->order;
+    });
     for (const Placed& p : placed) {
         const PartPose* pp = p.part == part ? nullptr : PoseOf(pose, p.part->role);
         std::string_view sprite = pp && !pp->sprite.empty() ? pp->sprite : p.part->sprite;
@@ -98,6 +99,13 @@ const Sprite& LoosePartShadow(const Rig& rig, std::string_view role) {
     if (fresh)
         it->second = Silhouette(LoosePartPicture(rig, role), kSlotShadow,
                                 std::string(rig.name) + "." + std::string(role) + ".Slot");
+    return it->second;
+}
+
+const Sprite& VehiclePicture(const Rig& rig) {
+    static std::map<std::string, Sprite> pictures;
+    auto [it, fresh] = pictures.try_emplace(std::string(rig.name));
+    if (fresh) it->second = Assemble(rig, ShownPose(rig));
     return it->second;
 }
 

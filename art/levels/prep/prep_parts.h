@@ -24,6 +24,9 @@ const engine::Sprite& LoosePartPicture(const Rig& rig, std::string_view role);
 // The same shape in one flat colour (kSlotShadow).
 const engine::Sprite& LoosePartShadow(const Rig& rig, std::string_view role);
 
+// The whole machine in its shown pose, as one picture.
+const engine::Sprite& VehiclePicture(const Rig& rig);
+
 // The whole of `sprite` in one flat colour.
 engine::Sprite Silhouette(const engine::Sprite& sprite, engine::Color color, std::string name);
 
