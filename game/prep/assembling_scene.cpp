@@ -156,9 +156,10 @@ Ref<ScrollRect> SpawnStrip(ObjectBuilder canvas, const std::vector<Ref<GameObjec
                 {kTrayHeight * pa::kPartsTrayAspect, kTrayHeight})
         .Image(pa::PartsTray)
         .NoRaycast();
-    auto scroll = canvas.Child("Scroll")
-                      .Anchor({0.5f, 0}, {0, kBannerRoom + kTrayHeight / 2 - 14}, {kViewWidth, kViewHeight})
-                      .Panel(Color(1, 1, 1, 0));
+    auto scroll =
+        canvas.Child("Scroll")
+            .Anchor({0.5f, 0}, {0, kBannerRoom + kTrayHeight / 2 - 14}, {kViewWidth, kViewHeight})
+            .Panel(Color(1, 1, 1, 0));
     auto view = scroll.Add<ScrollRect>();
     view->horizontal = true;
     view->vertical = false;

@@ -1,4 +1,7 @@
+#include <string>
+
 #include "engine/playbook.h"
+#include "engine/runtime.h"
 #include "game/prep/fueling_scene.h"
 #include "game/prep/prep_playbook.h"
 
@@ -7,25 +10,28 @@ using namespace engine;
 namespace {
 constexpr float kAbove = 1;  // the nozzle rides this far above the finger
 constexpr float kCarry = 0.8f;
-constexpr int kTries = 3;
-constexpr int kPresses = 4;
+constexpr float kPatience = 60;
 }  // namespace
 
+// The child does what the scene shows: the hand says carry the nozzle, the hint on the pump
+// says press it; in between (the vehicle driving up, a pump stroke) the child watches.
 void PlayFueling(Child& child) {
-    child.Step("carry the nozzle to the fuel cap");
-    child.WaitUntilShown("PetrolGunIndicator", 20);
-    for (int attempt = 0; attempt < kTries && !child.IsThere("PumpIndicator"); ++attempt) {
-        prep::play::PressOn(child, "petrolPumpPipe");
-        prep::play::SlideTo(child, prep::play::Below(child, "FuelInlet", kAbove), kCarry);
-        child.Watch(0.2f);
-        prep::play::Lift(child);
-        child.Watch(0.5f);
+    child.Step("fill the vehicle's tank");
+    const std::string scene = child.Scene();
+    const float frame = Runtime::Current().frameTime();
+    for (float waited = 0; child.Scene() == scene; waited += frame) {
+        if (waited > kPatience) throw PlaybookStuck(child.step(), "fuel", "the tank to fill");
+        if (child.Sees("PumpIndicator")) {
+            child.Step("pump the fuel in");
+            child.Tap("PetrolPump");
+        } else if (child.Sees("PetrolGunIndicator")) {
+            child.Step("carry the nozzle to the fuel cap");
+            prep::play::PressOn(child, "petrolPumpPipe");
+            prep::play::SlideTo(child, prep::play::Below(child, "FuelInlet", kAbove), kCarry);
+            child.Watch(0.2f);
+            prep::play::Lift(child);
+        } else {
+            child.Watch(frame);
+        }
     }
-    child.Step("pump the fuel in");
-    for (int press = 0; press < kPresses; ++press) {
-        child.WaitUntilShown("PumpIndicator", 10);
-        child.Tap("PetrolPump");
-    }
-    child.Step("watch the vehicle drive to work");
-    child.LeaveScene(20);
 }

@@ -238,7 +238,7 @@ void SpawnHud(Scene& scene, WashingSceneManager& m, const Ref<WashingSceneManage
     // The bar with the working tool's picture beside it.
     const Sprite& frame = art::ProgressBarFrame();
     auto bar = canvas.Child("Progresbar")
-                   .Anchor({0.5f, 1}, {40, -150}, prep::SizeFor(frame, 54))
+                   .Anchor({0.5f, 1}, {40, -170}, prep::SizeFor(frame, 48))
                    .Image(frame);
     Rect inner = art::ProgressFillRect();
     auto fill = bar.Child("Fill")
@@ -250,21 +250,24 @@ void SpawnHud(Scene& scene, WashingSceneManager& m, const Ref<WashingSceneManage
     slider->interactable = false;
     m.Progresbar = slider;
     auto badge =
-        canvas.Child("barIcon").Anchor({0.5f, 1}, {-250, -150}, {96, 96}).Image(pa::ToolIcons[0]);
+        canvas.Child("barIcon").Anchor({0.5f, 1}, {-215, -170}, {84, 84}).Image(pa::ToolIcons[0]);
     m.barIcon = badge.Get<Image>();
 
-    const float tray = 130, pitch = 126;
+    // The strip runs along the top, between the corner buttons: the banner ad takes the
+    // middle of the bottom edge.
+    const float tray = 100, pitch = 100, middle = 30;
     canvas.Child("ToolTray")
-        .Anchor({0.5f, 0}, {0, tray / 2 - 6}, {tray * pa::kToolTrayAspect, tray})
+        .Anchor({0.5f, 1}, {middle, -tray / 2 - 8}, {tray * pa::kToolTrayAspect, tray})
         .Image(pa::ToolTray)
         .NoRaycast();
     const int tools = static_cast<int>(std::size(kToolOrderInStrip));
     for (int i = 0; i < tools; ++i) {
         const WashingItems item = kToolOrderInStrip[i];
         auto icon = canvas.Child(prep::Numbered("ScrollViewItems", i))
-                        .Anchor({0.5f, 0},
-                                {(static_cast<float>(i) - (tools - 1) / 2.f) * pitch, tray / 2 - 6},
-                                {100, 100})
+                        .Anchor({0.5f, 1},
+                                {middle + (static_cast<float>(i) - (tools - 1) / 2.f) * pitch,
+                                 -tray / 2 - 8},
+                                {78, 78})
                         .Image(pa::ToolIcons[static_cast<int>(item)])
                         .NoRaycast();
         icon.Add<WashingSceneItems>()->Item = item;
