@@ -73,18 +73,15 @@ bool WatchFor(Child& child, const std::function<bool()>& seen, float seconds) {
 
 }  // namespace
 
-void PlayWashing(Child& child) {
-    child.Step("wash the vehicle");
-    child.WaitUntil(
-        "a tool to work with", [&] { return ShownTool(child) != nullptr; }, 20);
-    std::string last;
-    int tries = 0;
-    while (const Tool* tool = ShownTool(child)) {
-        tries = tool->name == last ? tries + 1 : 0;
-        if (tries >= kTries)
-            throw PlaybookStuck(child.step(), std::string("work with ") + tool->name,
-                                "the step to end");
-        last = tool->name;
+std::string ShownWashingTool(const Child& child) {
+    const Tool* tool = ShownTool(child);
+    return tool ? tool->name : "";
+}
+
+void PlayWashingStep(Child& child) {
+    const Tool* tool = ShownTool(child);
+    if (!tool) return;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
         child.Step(std::string("work with the ") + tool->name);
         Pass(child, *tool);
         // A finished step takes its tool away; the next tool comes a second later.
@@ -93,8 +90,16 @@ void PlayWashing(Child& child) {
             continue;
         WatchFor(
             child, [&] { return ShownTool(child) || child.Scene() != "WashScene"; }, 3);
-        if (child.Scene() != "WashScene") return;
+        return;
     }
+    throw PlaybookStuck(child.step(), std::string("work with ") + tool->name, "the step to end");
+}
+
+void PlayWashing(Child& child) {
+    child.Step("wash the vehicle");
+    child.WaitUntil(
+        "a tool to work with", [&] { return ShownTool(child) != nullptr; }, 20);
+    while (ShownTool(child) && child.Scene() == "WashScene") PlayWashingStep(child);
     child.Step("watch the vehicle shine");
-    child.LeaveScene(10);
+    if (child.Scene() == "WashScene") child.LeaveScene(10);
 }

@@ -13,6 +13,8 @@
 //   the bar      "Progresbar" with "barIcon"; the strip's icons "ScrollViewItems0".."6"
 //   buttons      "Home", "Back", "Skip" holding "SkipButton"
 
+#include <string>
+
 #include "engine/scene.h"
 
 namespace engine {
@@ -23,3 +25,7 @@ void BuildWashingScene(engine::Scene& scene);
 
 // Every tool over its dirt, in the strip's order; done when the main menu loads.
 void PlayWashing(engine::Child& child);
+// The tool the child sees at its place ("Blur" ... "Buff"); empty between two steps.
+std::string ShownWashingTool(const engine::Child& child);
+// One step: the shown tool over its dirt until the step ends and the next tool comes.
+void PlayWashingStep(engine::Child& child);
