@@ -21,6 +21,12 @@ void PlayFueling(Child& child) {
     const float frame = Runtime::Current().frameTime();
     for (float waited = 0; child.Scene() == scene; waited += frame) {
         if (waited > kPatience) throw PlaybookStuck(child.step(), "fuel", "the tank to fill");
+        if (child.IsThere("Meter6")) {
+            // The seventh bar is lit: the tank is full and the vehicle drives off to work.
+            child.Step("watch the vehicle drive to work");
+            child.LeaveScene(20);
+            return;
+        }
         if (child.Sees("PumpIndicator")) {
             child.Step("pump the fuel in");
             child.Tap("PetrolPump");

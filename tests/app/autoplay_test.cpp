@@ -1,6 +1,6 @@
 // `bricklane autoplay`: its command line, the pretend child's playbook verbs, a run round the
 // chain with stand-ins for the scenes after the menu, and the real executable on a fresh
-// data folder, where the chain still ends at the missing assembling scene.
+// data folder, where the chain still ends at the missing work scenes.
 
 #include "app/autoplay.h"
 
@@ -196,21 +196,24 @@ class AutoplayCommandTest : public ::testing::Test {
     fs::path dir;
 };
 
-// From a fresh folder: the policy, the bar, the menu, Play, Building, level 1, and the game
-// asks for the assembling scene, which does not exist yet.
-TEST_F(AutoplayCommandTest, AFreshStartReachesTheAssemblingRequest) {
+// From a fresh folder: the policy, the bar, the menu, Play, Building, level 1, assembling and
+// fueling, and the game asks for the level's work scene, which does not exist yet.
+TEST_F(AutoplayCommandTest, AFreshStartReachesTheWorkSceneRequest) {
     Outcome o = Autoplay("--levels 1-1 --stage building");
     EXPECT_EQ(o.status, 1);
-    EXPECT_TRUE(Has(o.out, "stuck in MainMenu at step \"start level 1\"")) << o.out;
-    EXPECT_TRUE(Has(o.out, "Scene 'AssemblingScene' couldn't be loaded")) << o.out;
+    EXPECT_TRUE(Has(o.out, "stuck in Fueling at step \"watch the vehicle drive to work\""))
+        << o.out;
+    EXPECT_TRUE(Has(o.out, "Scene 'Level1' couldn't be loaded")) << o.out;
     EXPECT_TRUE(fs::exists(dir / "data" / "autoplay-stuck.png")) << o.out;
     EXPECT_TRUE(fs::exists(dir / "data" / "services.json")) << "written with quick ads";
 
     std::ifstream design(dir / "data" / "analytics" / "gameanalytics.jsonl");
     std::string events((std::istreambuf_iterator<char>(design)), {});
     size_t at = 0;
-    for (const char* e : {"User:Game_Start:Session_Start", "User:Game_Start:PlayClicked",
-                          "User:GameSelection:Building", "User:Building:Level1"}) {
+    for (const char* e :
+         {"User:Game_Start:Session_Start", "User:Game_Start:PlayClicked",
+          "User:GameSelection:Building", "User:Building:Level1",
+          "User:Building-Level1-Assembling:completed", "User:Building-Level1-Fueling:Completed"}) {
         size_t found = events.find(e, at);
         ASSERT_NE(found, std::string::npos) << e << " in order in\n" << events;
         at = found;
@@ -220,7 +223,7 @@ TEST_F(AutoplayCommandTest, AFreshStartReachesTheAssemblingRequest) {
 TEST_F(AutoplayCommandTest, ALockedLevelIsOpenedByWatchingTheVideo) {
     Outcome o = Autoplay("--levels 3-3 --stage building");
     EXPECT_EQ(o.status, 1);
-    EXPECT_TRUE(Has(o.out, "at step \"start level 3\"")) << "past the video: " << o.out;
+    EXPECT_TRUE(Has(o.out, "Scene 'Level3' couldn't be loaded")) << "past the video: " << o.out;
     EXPECT_TRUE(Saved().BuildingLevels.Get(2));
     EXPECT_FALSE(Saved().BuildingLevels.Get(1)) << "only the level watched for";
 }
