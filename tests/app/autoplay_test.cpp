@@ -1,6 +1,6 @@
 // `bricklane autoplay`: its command line, the pretend child's playbook verbs, a run round the
 // chain with stand-ins for the scenes after the menu, and the real executable on a fresh
-// data folder, where the chain still ends at the missing work scenes.
+// data folder, as far round the chain as the game has scenes.
 
 #include "app/autoplay.h"
 
@@ -196,15 +196,12 @@ class AutoplayCommandTest : public ::testing::Test {
     fs::path dir;
 };
 
-// From a fresh folder: the policy, the bar, the menu, Play, Building, level 1, assembling and
-// fueling, and the game asks for the level's work scene, which does not exist yet.
-TEST_F(AutoplayCommandTest, AFreshStartReachesTheWorkSceneRequest) {
+// From a fresh folder: the policy, the bar, the menu, Play, Building, level 1, and on round
+// the whole chain (assembling, fueling, the level, washing) back to the menu.
+TEST_F(AutoplayCommandTest, AFreshStartPlaysTheFirstLevelRoundTheChain) {
     Outcome o = Autoplay("--levels 1-1 --stage building");
-    EXPECT_EQ(o.status, 1);
-    EXPECT_TRUE(Has(o.out, "stuck in Fueling at step \"watch the vehicle drive to work\""))
-        << o.out;
-    EXPECT_TRUE(Has(o.out, "Scene 'Level1' couldn't be loaded")) << o.out;
-    EXPECT_TRUE(fs::exists(dir / "data" / "autoplay-stuck.png")) << o.out;
+    EXPECT_EQ(o.status, 0) << o.out;
+    EXPECT_TRUE(Has(o.out, "autoplay: 1 level completed")) << o.out;
     EXPECT_TRUE(fs::exists(dir / "data" / "services.json")) << "written with quick ads";
 
     std::ifstream design(dir / "data" / "analytics" / "gameanalytics.jsonl");
@@ -213,17 +210,18 @@ TEST_F(AutoplayCommandTest, AFreshStartReachesTheWorkSceneRequest) {
     for (const char* e :
          {"User:Game_Start:Session_Start", "User:Game_Start:PlayClicked",
           "User:GameSelection:Building", "User:Building:Level1",
-          "User:Building-Level1-Assembling:completed", "User:Building-Level1-Fueling:Completed"}) {
+          "User:Building-Level1-Assembling:completed", "User:Building-Level1-Fueling:Completed",
+          "User:Building-Level1-Washing:Completed"}) {
         size_t found = events.find(e, at);
         ASSERT_NE(found, std::string::npos) << e << " in order in\n" << events;
         at = found;
     }
+    EXPECT_TRUE(Saved().BuildingLevels.Get(1)) << "washing opened level 2";
 }
 
 TEST_F(AutoplayCommandTest, ALockedLevelIsOpenedByWatchingTheVideo) {
     Outcome o = Autoplay("--levels 3-3 --stage building");
-    EXPECT_EQ(o.status, 1);
-    EXPECT_TRUE(Has(o.out, "Scene 'Level3' couldn't be loaded")) << "past the video: " << o.out;
+    EXPECT_EQ(o.status, 0) << "past the video and round the chain: " << o.out;
     EXPECT_TRUE(Saved().BuildingLevels.Get(2));
     EXPECT_FALSE(Saved().BuildingLevels.Get(1)) << "only the level watched for";
 }
@@ -237,6 +235,7 @@ TEST_F(AutoplayCommandTest, WithNoVideoToWatchTheLevelStaysLockedAndTheChildIsSt
     EXPECT_EQ(o.status, 1);
     EXPECT_TRUE(Has(o.out, "at step \"open level 3 with the video\"")) << o.out;
     EXPECT_TRUE(Has(o.out, "waited for the video to open level 3")) << o.out;
+    EXPECT_TRUE(fs::exists(dir / "data" / "autoplay-stuck.png")) << o.out;
     EXPECT_FALSE(Saved().BuildingLevels.Get(2));
 }
 

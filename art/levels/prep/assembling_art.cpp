@@ -89,7 +89,8 @@ Sprite WorkshopSprite() {
             float x0 = side * (door / 2 + 0.25f), x1 = side * (w / 2 - 0.2f);
             float shift = (row % 2) * 0.35f;
             for (float x = std::min(x0, x1) + 0.2f + shift; x + 0.55f < std::max(x0, x1); x += 0.8f)
-                s.RoundedRect({x + 0.27f, y}, {0.62f, 0.26f}, 0.06f, Shade(wallDark, -0.04f));
+                s.Polygon({{x, y - 0.13f}, {x + 0.62f, y - 0.13f}, {x + 0.62f, y + 0.13f}, {x, y + 0.13f}},
+                          Shade(wallDark, -0.04f));
         }
     }
     // The opening, the dim workshop inside and its tool wall.
@@ -99,12 +100,15 @@ Sprite WorkshopSprite() {
     s.RoundedRect({0, doorH / 2}, {door, doorH}, 0.45f, Color::Hex(0x4a5068))
         .Gradient(Color::Hex(0x5a6180), Color::Hex(0x353a4e));
     s.RoundedRect({0, 3.4f}, {6.6f, 2.4f}, 0.2f, Color::Hex(0x67708f)).Outline(kLine * 0.8f);
+    // The pegboard's holes, little squares that cost two triangles each.
     for (int i = 0; i < 10; ++i)
-        for (int j = 0; j < 4; ++j)
-            s.Circle({-3.0f + 0.66f * static_cast<float>(i), 2.5f + 0.6f * static_cast<float>(j)},
-                     0.05f, Color::Hex(0x4f5672));
+        for (int j = 0; j < 4; ++j) {
+            Vector2 c{-3.0f + 0.66f * static_cast<float>(i), 2.5f + 0.6f * static_cast<float>(j)};
+            s.Polygon({c + Vector2{-0.045f, -0.045f}, c + Vector2{0.045f, -0.045f},
+                       c + Vector2{0.045f, 0.045f}, c + Vector2{-0.045f, 0.045f}},
+                      Color::Hex(0x4f5672));
+        }
     Wrench(s, {-2.6f, 2.7f}, {-2.0f, 4.2f}, 0.13f, p::GreyLight);
-    Wrench(s, {-1.5f, 2.6f}, {-1.5f, 4.0f}, 0.11f, p::Grey);
     Hammer(s, {-0.5f, 2.5f}, 1.2f, p::Orange, p::GreyDark);
     Gear(s, {1.0f, 3.5f}, 0.55f, p::BlueLight);
     Hammer(s, {2.2f, 2.5f}, 1.0f, p::Red, p::Grey);
@@ -114,21 +118,27 @@ Sprite WorkshopSprite() {
         .Gradient(p::GreyLight, p::GreyDark)
         .Outline(kLine);
     for (float x = -door / 2 + 0.5f; x < door / 2 - 0.3f; x += 0.5f)
-        s.Stroke({{x, doorH - 0.38f}, {x, doorH - 0.06f}}, 0.04f, p::GreyDark);
+        s.Polygon({{x - 0.02f, doorH - 0.38f}, {x + 0.02f, doorH - 0.38f}, {x + 0.02f, doorH - 0.06f},
+                   {x - 0.02f, doorH - 0.06f}},
+                  p::GreyDark);
     s.RoundedRect({0, 0.2f}, {door, 0.4f}, 0.12f, Color::Hex(0x8c8fa3));
     // Windows either side.
     for (float x : {-(door / 2 + w / 2) / 2, (door / 2 + w / 2) / 2}) {
         s.RoundedRect({x, 3.6f}, {1.5f, 1.8f}, 0.2f, p::White).Outline(kLine);
         s.RoundedRect({x, 3.6f}, {1.2f, 1.5f}, 0.14f, p::Glass).Gradient(p::White, p::Glass);
-        s.Stroke({{x, 2.85f}, {x, 4.35f}}, 0.08f, p::White);
-        s.Stroke({{x - 0.6f, 3.6f}, {x + 0.6f, 3.6f}}, 0.08f, p::White);
+        s.Polygon({{x - 0.04f, 2.85f}, {x + 0.04f, 2.85f}, {x + 0.04f, 4.35f}, {x - 0.04f, 4.35f}},
+                  p::White);
+        s.Polygon({{x - 0.6f, 3.56f}, {x + 0.6f, 3.56f}, {x + 0.6f, 3.64f}, {x - 0.6f, 3.64f}},
+                  p::White);
     }
     // The roof and the badge with the gear.
     s.RoundedRect({0, h + 0.4f}, {w + 0.6f, 0.9f}, 0.3f, p::Red)
         .Gradient(Shade(p::Red, 0.18f), p::RedDark)
         .Outline(kLine);
-    for (float x = -w / 2; x <= w / 2; x += 0.7f)
-        s.Stroke({{x, h + 0.05f}, {x, h + 0.75f}}, 0.06f, Shade(p::Red, 0.3f));
+    for (float x = -w / 2 + 0.35f; x <= w / 2 - 0.3f; x += 0.7f)
+        s.Polygon({{x - 0.03f, h + 0.05f}, {x + 0.03f, h + 0.05f}, {x + 0.03f, h + 0.75f},
+                   {x - 0.03f, h + 0.75f}},
+                  Shade(p::Red, 0.3f));
     s.Circle({0, h + 0.75f}, 0.95f, p::Yellow)
         .Gradient(p::YellowLight, p::YellowDark)
         .Outline(kLine);

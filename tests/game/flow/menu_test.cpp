@@ -201,11 +201,16 @@ TEST_F(MenuTest, TheFrontsProgressEventsReachAnalyticsInOrder) {
     child->Tap("StageToHome");
     child->Tap("Crosspormotion");
 
-    const std::vector<std::string> expected = {
-        "User/Game_Start/Session_Start", "User/Game_Start/PlayClicked",
-        "User/GameSelection/Building",   "User/Building/Level1",
-        "User/Building-Level1/home",     "User/Building/home",
-        "User/GameSelection/Home",       "User/Game_Start/CrosspormotionClicked"};
+    const std::vector<std::string> expected = {"User/Game_Start/Session_Start",
+                                               "User/Game_Start/PlayClicked",
+                                               "User/GameSelection/Building",
+                                               "User/Building/Level1",
+                                               "User/Building-Level1-Assembling/completed",
+                                               "User/Building-Level1-Fueling/Completed",
+                                               "User/Building-Level1/home",
+                                               "User/Building/home",
+                                               "User/GameSelection/Home",
+                                               "User/Game_Start/CrosspormotionClicked"};
     EXPECT_EQ(ProgressEvents(), expected);
 }
 

@@ -106,26 +106,25 @@ TEST_F(OverlayTest, BackLeadsToFuelingAndSkipToWashingWithTheScenesNameReported)
 }
 
 // Skip is also pressed where the bar is not (the washing scene's own Skip). The plain rule
-// acts only in work scenes; a scene that leaves its own way on Skip claims it, and the claim
-// goes with the scene.
+// acts only in work scenes; a scene that leaves its own way on Skip claims it (the washing
+// scene leaves for the menu, as its last tool does), and the claim goes with the scene.
 TEST_F(OverlayTest, SkipRoutesByScene) {
     StartFront();
     MainMenuButtons& buttons = *MainMenuButtons::instance;
+    Open(scenes::Fueling);
+    buttons.Skip();
+    player().Wait(0.2f);
+    EXPECT_EQ(ActiveSceneName(), scenes::Fueling) << "fueling is not a work scene";
+
     Open(scenes::WashScene);
     buttons.Skip();
     player().Wait(0.2f);
-    EXPECT_EQ(ActiveSceneName(), scenes::WashScene) << "washing is not a work scene";
-
-    int left = 0;
-    auto washing = Find("FinishWashing")->GetComponent<engine::Button>();
-    buttons.SetSkipHandler(washing.get(), [&] { ++left; });
-    buttons.Skip();
-    EXPECT_EQ(left, 1);
+    EXPECT_EQ(ActiveSceneName(), scenes::MainMenu) << "the washing scene's own way out";
+    EXPECT_FALSE(MainMenuButtons::ShowCustomeAd) << "and it leaves no ad for the next washing";
 
     Open(scenes::Fueling);  // the claim went with the washing scene
     buttons.Skip();
     player().Wait(0.2f);
-    EXPECT_EQ(left, 1);
     EXPECT_EQ(ActiveSceneName(), scenes::Fueling);
     buttons.Back();
     player().Wait(0.2f);

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "app/scene_registry.h"
 #include "art/palette.h"
 #include "engine/camera.h"
 #include "engine/playbook.h"
@@ -73,8 +74,13 @@ inline void Register(engine::Runtime& runtime) {
         if (!runtime.HasScene(name)) runtime.RegisterScene(name, StandIn(name));
 }
 
-// The stand-ins' playbook: wait for the Finish button (the loading bar first), tap it.
+// The stand-ins' playbook: wait for the Finish button (the loading bar first), tap it. A
+// scene the game has its own builder and playbook for is played by that playbook.
 inline void Play(engine::Child& child) {
+    if (const engine::Playbook* own = app::PlaybookFor(child.Scene())) {
+        (*own)(child);
+        return;
+    }
     const std::string button = FinishButton(child.Scene());
     child.Step("finish " + child.Scene());
     child.Tap(button);

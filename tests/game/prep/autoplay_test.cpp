@@ -49,7 +49,12 @@ TEST_P(AutoplayRun, ThePreparationPlaybooksFinishTheirScenesForEveryVehicle) {
 
 INSTANTIATE_TEST_SUITE_P(BothStages, AutoplayRun,
                          ::testing::Values(Stretch{0, 0, 4}, Stretch{0, 5, 9}, Stretch{1, 0, 4},
-                                           Stretch{1, 5, 9}));
+                                           Stretch{1, 5, 9}),
+                         [](const ::testing::TestParamInfo<Stretch>& info) {
+                             return std::string(info.param.stage ? "House" : "Building") +
+                                    std::to_string(info.param.first + 1) + "to" +
+                                    std::to_string(info.param.last + 1);
+                         });
 
 }  // namespace
 }  // namespace preptest

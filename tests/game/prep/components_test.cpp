@@ -17,7 +17,6 @@
 #include "engine/ui.h"
 #include "game/core/event_manager.h"
 #include "game/core/persistable_so.h"
-#include "game/core/run_reset.h"
 #include "game/core/singleton.h"
 #include "game/prep/assembling_scene_manager.h"
 #include "game/prep/drag_item.h"
@@ -27,6 +26,7 @@
 #include "game/prep/vehicle_fueling.h"
 #include "game/prep/vehicle_items_controller.h"
 #include "game/prep/washing_scene_manager.h"
+#include "game/run_reset.h"
 
 using namespace engine;
 

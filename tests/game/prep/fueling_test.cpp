@@ -65,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(TheTable, FuelEveryVehicle,
                                            Destination{0, 9, "Level10"},
                                            Destination{1, 7, "HouseConstruction"},
                                            Destination{1, 8, "HousePaint"},
-                                           Destination{1, 9, "HouseDescoration"}));
+                                           Destination{1, 9, "HouseDescoration"}),
+                         [](const ::testing::TestParamInfo<Destination>& info) {
+                             return std::string(info.param.stage ? "House" : "Building") +
+                                    std::to_string(info.param.level + 1);
+                         });
 
 TEST_F(FuelingTest, FourStrokesFillTheTankWhileTheNeedleAndTheBarsClimb) {
     ASSERT_NO_FATAL_FAILURE(Into(0, 4));
@@ -156,7 +160,10 @@ TEST_P(FuelButtons, LeaveForTheMenuTheAssemblingSceneOrTheWorkScene) {
 INSTANTIATE_TEST_SUITE_P(HomeBackSkip, FuelButtons,
                          ::testing::Values(Leave{"Home", "MainMenu", "home"},
                                            Leave{"Back", "AssemblingScene", "back"},
-                                           Leave{"SkipButton", "HousePaint", "skip"}));
+                                           Leave{"SkipButton", "HousePaint", "skip"}),
+                         [](const ::testing::TestParamInfo<Leave>& info) {
+                             return std::string(info.param.status);
+                         });
 
 }  // namespace
 }  // namespace preptest

@@ -13,20 +13,15 @@ namespace {
 
 class WashingTest : public PrepTest {
   protected:
-    // Into the washing scene of a level, the way the game comes there: the work scene
-    // finished, or (for the last level, which has no washing after its work) by the bar's
-    // Skip of a level finished before.
+    // Into the washing scene of a level through the bar's Skip of its work scene (a level
+    // finished before), whichever work scenes the game has yet.
     void Into(int stage, int level, LevelStatus save = Save(true, true)) {
-        if (level == 9) save.Status(stage).Set(level, true);
+        save.Status(stage).Set(level, true);
         ASSERT_NO_FATAL_FAILURE(EnterScene(stage, level, scenes::WorkScene(stage, level), save));
-        if (level == 9) {
-            ASSERT_TRUE(WaitFor([] { return IsShown("Hud/SkipButton"); }, 10, "the bar's Skip"));
-            ASSERT_TRUE(Tap("Hud/SkipButton"));
-        } else {
-            stubchain::Play(*child);
-        }
+        child->WaitUntilShown("Hud/SkipButton", 10);
+        child->Tap("Hud/SkipButton");
         ASSERT_TRUE(WaitForScene(scenes::WashScene, 10));
-        child->WaitUntilShown("Blur", 10);  // the child closes an ad over it first
+        child->WaitUntilShown("Blur", 10);  // the child closes the skip's ad over it first
     }
     // Plays the steps until `tool` is the one shown.
     void StepsUntil(const std::string& tool) {
@@ -139,7 +134,7 @@ TEST_F(WashingTest, LettingGoOverAButtonStillStopsTheTool) {
 TEST_F(WashingTest, SkipLeavesAsTheLastToolDoesAndTheNextWashingAsksForNoAd) {
     ASSERT_NO_FATAL_FAILURE(Into(0, 2, Save(true, true, /*washed=*/true)));
     ASSERT_TRUE(IsShown("Skip/SkipButton"));
-    EXPECT_TRUE(IsShown("Adcaller0"));
+    EXPECT_TRUE(IsShown("Adcaller1")) << "the bar's Skip into washing asked for an ad";
     ASSERT_TRUE(Tap("Skip/SkipButton"));
     ASSERT_TRUE(WaitForScene(scenes::MainMenu, 1));
     const LevelStatus saved = SavedProgress();
@@ -148,6 +143,7 @@ TEST_F(WashingTest, SkipLeavesAsTheLastToolDoesAndTheNextWashingAsksForNoAd) {
     EXPECT_TRUE(HasEvent("User/Building-Level3-Washing/skip"));
 
     // The next washing, reached by finishing the work scene, is an ordinary one.
+    // (Level 7's work scene is stood in for.)
     child->Want("level", 6);
     PlayMainMenu(*child);
     ASSERT_TRUE(WaitForScene(scenes::AssemblingScene, 10));
@@ -184,7 +180,10 @@ TEST_P(WashButtons, LeaveForTheMenuOrTheWorkScene) {
 
 INSTANTIATE_TEST_SUITE_P(HomeBack, WashButtons,
                          ::testing::Values(Leave{"Home", "MainMenu", "home"},
-                                           Leave{"Back", "HouseConstruction", "back"}));
+                                           Leave{"Back", "HouseConstruction", "back"}),
+                         [](const ::testing::TestParamInfo<Leave>& info) {
+                             return std::string(info.param.status);
+                         });
 
 }  // namespace
 }  // namespace preptest
