@@ -250,7 +250,7 @@ void SpawnHud(Scene& scene, WashingSceneManager& m, const Ref<WashingSceneManage
     slider->interactable = false;
     m.Progresbar = slider;
     auto badge =
-        canvas.Child("barIcon").Anchor({0.5f, 1}, {-215, -170}, {84, 84}).Image(pa::ToolIcons[0]);
+        canvas.Child("barIcon").Anchor({0.5f, 1}, {-160, -170}, {76, 76}).Image(pa::ToolIcons[0]);
     m.barIcon = badge.Get<Image>();
 
     // The strip runs along the top, between the corner buttons: the banner ad takes the
