@@ -67,19 +67,15 @@ void Scenery(Scene& scene) {
 // A vehicle puffing smoke as it drives off.
 Ref<GameObject> SpawnSmoke(ObjectBuilder vehicle, Vector2 at) {
     auto smoke = vehicle.Child("Smoke").At(at.x, at.y);
-    auto puffs = smoke.Add<ParticleSystem>();
-    puffs->looping = true;
-    puffs->playOnAwake = true;
-    puffs->rate = 14;
-    puffs->lifetime = 1.1f;
-    puffs->speed = 0.9f;
-    puffs->directionDegrees = 150;
-    puffs->spreadDegrees = 40;
-    puffs->gravity = -0.5f;
-    puffs->size = 0.22f;
-    puffs->startColor = Color::Hex(0xb8b4c4, 0.85f);
-    puffs->endColor = Color::Hex(0xe6e3ee, 0);
-    puffs->sortingOrder = SortingLayer::Effects + 0;
+    prep::SpawnEffect(smoke, {.rate = 14,
+                              .lifetime = 1.1f,
+                              .speed = 0.9f,
+                              .direction = 150,
+                              .spread = 40,
+                              .gravity = -0.5f,
+                              .size = 0.22f,
+                              .start = Color::Hex(0xb8b4c4, 0.85f),
+                              .end = Color::Hex(0xe6e3ee, 0)});
     smoke.Active(false);
     return smoke;
 }
@@ -131,20 +127,14 @@ Ref<Lifter> SpawnLift(Scene& scene, std::vector<Ref<GameObject>>& cranes) {
 
 Ref<ParticleSystem> SpawnSnapSparkles(Scene& scene) {
     auto particle = scene.Spawn("Particle");
-    auto sparkles = particle.Add<ParticleSystem>();
-    sparkles->burst = 14;
-    sparkles->duration = 0.1f;
-    sparkles->rate = 0;
-    sparkles->lifetime = 0.7f;
-    sparkles->speed = 3.2f;
-    sparkles->spreadDegrees = 360;
-    sparkles->gravity = 2.5f;
-    sparkles->size = 0.35f;
-    sparkles->sprite = &particle.SpriteNamed(pa::Sparkle);
-    sparkles->startColor = Color::white();
-    sparkles->endColor = Color(1, 1, 1, 0);
-    sparkles->sortingOrder = SortingLayer::Effects + 1;
-    return sparkles;
+    return prep::SpawnEffect(particle, {.burst = 14,
+                                        .lifetime = 0.7f,
+                                        .speed = 3.2f,
+                                        .spread = 360,
+                                        .gravity = 2.5f,
+                                        .size = 0.35f,
+                                        .sprite = pa::Sparkle,
+                                        .order = SortingLayer::Effects + 1});
 }
 
 // The strip: a tray along the bottom and a scroll view with one row of parts per level.

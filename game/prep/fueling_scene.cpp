@@ -120,18 +120,15 @@ void SpawnPump(Scene& scene, FuelSceneManager& manager) {
         prep::SpawnHand(scene.Spawn("PetrolGunIndicator").At(holster.x - 0.4f, holster.y - 0.2f));
     manager.PetrolGunIndicator = hand.Active(false);
 
-    auto drops = pump.Child("Particle").At(0, 1.6f).Add<ParticleSystem>();
-    drops->burst = 8;
-    drops->rate = 0;
-    drops->duration = 0.1f;
-    drops->lifetime = 0.8f;
-    drops->speed = 2.6f;
-    drops->spreadDegrees = 70;
-    drops->gravity = 5;
-    drops->size = 0.3f;
-    drops->sprite = &pump.SpriteNamed(pa::Drop);
-    drops->sortingOrder = SortingLayer::Effects + 1;
-    manager.Particle = drops;
+    manager.Particle =
+        prep::SpawnEffect(pump.Child("Particle").At(0, 1.6f), {.burst = 8,
+                                                               .lifetime = 0.8f,
+                                                               .speed = 2.6f,
+                                                               .spread = 70,
+                                                               .gravity = 5,
+                                                               .size = 0.3f,
+                                                               .sprite = pa::Drop,
+                                                               .order = SortingLayer::Effects + 1});
 }
 
 // One level's vehicle, waiting off-screen: its place at the pump is where it is built, its

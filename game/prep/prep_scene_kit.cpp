@@ -52,6 +52,26 @@ Vector2 SizeFor(const Sprite& sprite, float height) {
     return {b.height > 0 ? height * b.width / b.height : height, height};
 }
 
+Ref<ParticleSystem> SpawnEffect(ObjectBuilder object, const Effect& look) {
+    auto effect = object.Add<ParticleSystem>();
+    effect->looping = look.rate > 0;
+    effect->playOnAwake = effect->looping;
+    effect->rate = look.rate;
+    effect->burst = look.burst;
+    effect->duration = effect->looping ? 1 : 0.1f;
+    effect->lifetime = look.lifetime;
+    effect->speed = look.speed;
+    effect->directionDegrees = look.direction;
+    effect->spreadDegrees = look.spread;
+    effect->gravity = look.gravity;
+    effect->size = look.size;
+    effect->startColor = look.start;
+    effect->endColor = look.end;
+    if (!look.sprite.empty()) effect->sprite = &object.SpriteNamed(look.sprite);
+    effect->sortingOrder = look.order;
+    return effect;
+}
+
 ObjectBuilder CornerButton(ObjectBuilder canvas, const std::string& name, std::string_view sprite,
                            Vector2 anchor, int slot) {
     const float sx = anchor.x < 0.5f ? 1.f : -1.f;

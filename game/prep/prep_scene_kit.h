@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/math.h"
+#include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/scene_kit.h"
 #include "engine/sprite.h"
@@ -35,6 +36,24 @@ engine::Vector2 SizeFor(const engine::Sprite& sprite, float height);
 // buttons in from it.
 engine::ObjectBuilder CornerButton(engine::ObjectBuilder canvas, const std::string& name,
                                    std::string_view sprite, engine::Vector2 anchor, int slot);
+
+// How a particle effect looks: a burst (`burst` at once) or a stream (`rate` a second, for as
+// long as its object is shown).
+struct Effect {
+    int burst = 0;
+    float rate = 0;
+    float lifetime = 1;
+    float speed = 2;
+    float direction = 90;  // degrees, around straight up
+    float spread = 60;
+    float gravity = 4;
+    float size = 0.12f;
+    engine::Color start = engine::Color::white();
+    engine::Color end = engine::Color(1, 1, 1, 0);
+    std::string_view sprite{};  // empty: round dots
+    int order = engine::SortingLayer::Effects + 0;
+};
+engine::Ref<engine::ParticleSystem> SpawnEffect(engine::ObjectBuilder object, const Effect& look);
 
 // The world's units per screen pixel are fixed by the camera: 10 units of height.
 inline constexpr float kGroundLine = -3.05f;  // where the wheels of a vehicle on the track stand

@@ -149,19 +149,16 @@ void Animate(ObjectBuilder tool, Motion onMotion) {
 // The water bar's spray: drops thrown out to both sides all the time it is shown.
 void Spray(ObjectBuilder bar) {
     for (int side = 0; side < 2; ++side) {
-        auto water = bar.Child(prep::Numbered("Water", side)).At(0, 0).Add<ParticleSystem>();
-        water->looping = true;
-        water->playOnAwake = true;
-        water->rate = 40;
-        water->lifetime = 0.5f;
-        water->speed = 3.5f;
-        water->directionDegrees = side ? 0 : 180;
-        water->spreadDegrees = 30;
-        water->gravity = 6;
-        water->size = 0.12f;
-        water->startColor = Color::Hex(0x9fdcff, 0.9f);
-        water->endColor = Color::Hex(0xd8f3ff, 0);
-        water->sortingOrder = kToolOrder + 1;
+        prep::SpawnEffect(bar.Child(prep::Numbered("Water", side)),
+                          {.rate = 40,
+                           .lifetime = 0.5f,
+                           .speed = 3.5f,
+                           .direction = side ? 0.f : 180.f,
+                           .spread = 30,
+                           .gravity = 6,
+                           .start = Color::Hex(0x9fdcff, 0.9f),
+                           .end = Color::Hex(0xd8f3ff, 0),
+                           .order = kToolOrder + 1});
     }
 }
 
@@ -206,18 +203,15 @@ void SpawnHints(Scene& scene, WashingSceneManager& m) {
 
 void SpawnEffects(Scene& scene, WashingSceneManager& m) {
     auto sparkle = scene.Spawn("itemWorkingCompletePArticle").At(0, 0.5f);
-    auto stars = sparkle.Add<ParticleSystem>();
-    stars->burst = 20;
-    stars->rate = 0;
-    stars->duration = 0.1f;
-    stars->lifetime = 0.9f;
-    stars->speed = 4;
-    stars->spreadDegrees = 360;
-    stars->gravity = 2;
-    stars->size = 0.4f;
-    stars->sprite = &sparkle.SpriteNamed(pa::Sparkle);
-    stars->sortingOrder = SortingLayer::Effects + 5;
-    m.itemWorkingCompletePArticle = stars;
+    m.itemWorkingCompletePArticle =
+        prep::SpawnEffect(sparkle, {.burst = 20,
+                                    .lifetime = 0.9f,
+                                    .speed = 4,
+                                    .spread = 360,
+                                    .gravity = 2,
+                                    .size = 0.4f,
+                                    .sprite = pa::Sparkle,
+                                    .order = SortingLayer::Effects + 5});
     m.LevelCompletedParticle =
         SpawnConfetti(scene.Spawn("Celebration").At(0, 3.2f), "LevelCompletedParticle");
 }

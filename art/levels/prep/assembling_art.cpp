@@ -89,7 +89,10 @@ Sprite WorkshopSprite() {
             float x0 = side * (door / 2 + 0.25f), x1 = side * (w / 2 - 0.2f);
             float shift = (row % 2) * 0.35f;
             for (float x = std::min(x0, x1) + 0.2f + shift; x + 0.55f < std::max(x0, x1); x += 0.8f)
-                s.Polygon({{x, y - 0.13f}, {x + 0.62f, y - 0.13f}, {x + 0.62f, y + 0.13f}, {x, y + 0.13f}},
+                s.Polygon({{x, y - 0.13f},
+                           {x + 0.62f, y - 0.13f},
+                           {x + 0.62f, y + 0.13f},
+                           {x, y + 0.13f}},
                           Shade(wallDark, -0.04f));
         }
     }
@@ -118,7 +121,9 @@ Sprite WorkshopSprite() {
         .Gradient(p::GreyLight, p::GreyDark)
         .Outline(kLine);
     for (float x = -door / 2 + 0.5f; x < door / 2 - 0.3f; x += 0.5f)
-        s.Polygon({{x - 0.02f, doorH - 0.38f}, {x + 0.02f, doorH - 0.38f}, {x + 0.02f, doorH - 0.06f},
+        s.Polygon({{x - 0.02f, doorH - 0.38f},
+                   {x + 0.02f, doorH - 0.38f},
+                   {x + 0.02f, doorH - 0.06f},
                    {x - 0.02f, doorH - 0.06f}},
                   p::GreyDark);
     s.RoundedRect({0, 0.2f}, {door, 0.4f}, 0.12f, Color::Hex(0x8c8fa3));
@@ -136,7 +141,9 @@ Sprite WorkshopSprite() {
         .Gradient(Shade(p::Red, 0.18f), p::RedDark)
         .Outline(kLine);
     for (float x = -w / 2 + 0.35f; x <= w / 2 - 0.3f; x += 0.7f)
-        s.Polygon({{x - 0.03f, h + 0.05f}, {x + 0.03f, h + 0.05f}, {x + 0.03f, h + 0.75f},
+        s.Polygon({{x - 0.03f, h + 0.05f},
+                   {x + 0.03f, h + 0.05f},
+                   {x + 0.03f, h + 0.75f},
                    {x - 0.03f, h + 0.75f}},
                   Shade(p::Red, 0.3f));
     s.Circle({0, h + 0.75f}, 0.95f, p::Yellow)

@@ -15,11 +15,19 @@ using engine::Vector2;
 
 namespace {
 
-const PartPose* PoseOf(const Pose* pose, std::string_view role) {
-    if (!pose) return nullptr;
-    for (const PartPose& p : pose->parts)
-        if (p.role == role) return &p;
-    return nullptr;
+// The shown pose's change of each part, by the part's role.
+using PoseByRole = std::map<std::string_view, const PartPose*>;
+
+PoseByRole PosesOf(const Pose* pose) {
+    PoseByRole out;
+    if (pose)
+        for (const PartPose& change : pose->parts) out.emplace(change.role, &change);
+    return out;
+}
+
+const PartPose* Change(const PoseByRole& poses, std::string_view role) {
+    auto it = poses.find(role);
+    return it == poses.end() ? nullptr : it->second;
 }
 
 bool IsLoose(const Rig& rig, std::string_view role) {
@@ -43,13 +51,13 @@ struct Placed {
 
 // The part and everything riding on it that is shown and not loose, placed in the part's own
 // units (its own turn left out: the slot object turns the picture).
-void Collect(const Rig& rig, const Pose* pose, const Part& part, Vector2 at, float degrees,
+void Collect(const Rig& rig, const PoseByRole& pose, const Part& part, Vector2 at, float degrees,
              std::vector<Placed>& out, int depth) {
     out.push_back({&part, at, degrees});
     if (depth > 16) return;
     for (const Part& child : rig.parts) {
         if (child.parent != part.role || IsLoose(rig, child.role)) continue;
-        const PartPose* pp = PoseOf(pose, child.role);
+        const PartPose* pp = Change(pose, child.role);
         if (!Shown(pp)) continue;
         Vector2 offset = child.offset + (pp ? pp->shift : Vector2{});
         Collect(rig, pose, child, at + Turn(offset, degrees), degrees + (pp ? pp->degrees : 0), out,
@@ -61,14 +69,14 @@ Sprite Compose(const Rig& rig, std::string_view role) {
     Sprite whole(std::string(rig.name) + "." + std::string(role));
     const Part* part = rig.FindPart(role);
     if (!part) return whole;
-    const Pose* pose = ShownPose(rig);
+    const PoseByRole pose = PosesOf(ShownPose(rig));
     std::vector<Placed> placed;
     Collect(rig, pose, *part, {}, 0, placed, 0);
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
         return a.part->order < b.part->order;
     });
     for (const Placed& p : placed) {
-        const PartPose* pp = p.part == part ? nullptr : PoseOf(pose, p.part->role);
+        const PartPose* pp = p.part == part ? nullptr : Change(pose, p.part->role);
         std::string_view sprite = pp && !pp->sprite.empty() ? pp->sprite : p.part->sprite;
         Vector2 scale = pp ? pp->scale : Vector2{1, 1};
         whole.Append(Get(sprite), p.at, p.degrees, scale);

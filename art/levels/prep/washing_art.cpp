@@ -61,6 +61,15 @@ Sprite PaintSpraySprite() {
     return s;
 }
 
+// The trolley a tall tool hangs from on the bay's rail, on top of the tool at `top`.
+void Trolley(Sprite& s, float top) {
+    s.RoundedRect({0, top + 0.05f}, {0.8f, 0.45f}, 0.12f, p::Yellow)
+        .Gradient(p::YellowLight, p::YellowDark)
+        .Outline(kLine);
+    for (float x : {-0.22f, 0.22f})
+        s.Circle({x, top + 0.32f}, 0.13f, p::GreyDark).Outline(kLine * 0.7f);
+}
+
 Sprite WaterBarSprite(const char* name = WaterBar, float h = kBarLength) {
     Sprite s(name);
     s.RoundedRect({0, 0}, {0.32f, h}, 0.14f, p::Blue)
@@ -71,12 +80,7 @@ Sprite WaterBarSprite(const char* name = WaterBar, float h = kBarLength) {
         for (float side : {-1.f, 1.f})
             s.RoundedRect({side * 0.24f, y}, {0.18f, 0.14f}, 0.05f, p::GreyDark)
                 .Outline(kLine * 0.6f);
-    // The trolley it hangs from.
-    s.RoundedRect({0, h / 2 + 0.05f}, {0.8f, 0.45f}, 0.12f, p::Yellow)
-        .Gradient(p::YellowLight, p::YellowDark)
-        .Outline(kLine);
-    for (float x : {-0.22f, 0.22f})
-        s.Circle({x, h / 2 + 0.32f}, 0.13f, p::GreyDark).Outline(kLine * 0.7f);
+    Trolley(s, h / 2);
     return s;
 }
 
@@ -93,11 +97,7 @@ Sprite RollerBrushSprite(const char* name = RollerBrush, float h = kBarLength) {
             s.Stroke({{x, y - 0.1f}, {x + 0.06f, y + 0.1f}}, 0.07f, c);
         }
     s.RoundedRect({0, h / 2 - 0.25f}, {0.22f, 0.6f}, 0.06f, p::GreyDark).Outline(kLine * 0.8f);
-    s.RoundedRect({0, h / 2 + 0.05f}, {0.8f, 0.45f}, 0.12f, p::Yellow)
-        .Gradient(p::YellowLight, p::YellowDark)
-        .Outline(kLine);
-    for (float x : {-0.22f, 0.22f})
-        s.Circle({x, h / 2 + 0.32f}, 0.13f, p::GreyDark).Outline(kLine * 0.7f);
+    Trolley(s, h / 2);
     return s;
 }
 

@@ -60,6 +60,9 @@ inline engine::SceneBuilder StandIn(const std::string& name) {
     };
 }
 
+// For `bricklane autoplay` round stand-ins: a scene's own playbook, else the stand-ins'.
+inline const engine::Playbook* PlaybookOrStandIn(const std::string& scene);
+
 // Every scene of the chain after the menu.
 inline std::vector<std::string> ChainScenes() {
     std::vector<std::string> names = {scenes::AssemblingScene, scenes::Fueling, scenes::WashScene};
@@ -85,6 +88,12 @@ inline void Play(engine::Child& child) {
     child.Step("finish " + child.Scene());
     child.Tap(button);
     child.LeaveScene(10);
+}
+
+inline const engine::Playbook* PlaybookOrStandIn(const std::string& scene) {
+    static const engine::Playbook standIn = Play;
+    if (const engine::Playbook* own = app::PlaybookFor(scene)) return own;
+    return &standIn;
 }
 
 }  // namespace stubchain

@@ -28,11 +28,7 @@ TEST_P(AutoplayRun, ThePreparationPlaybooksFinishTheirScenesForEveryVehicle) {
     const Stretch s = GetParam();
     StartRun();
     stubchain::Register(rt());
-    app::PlaybookLookup playbooks = [](const std::string& scene) -> const engine::Playbook* {
-        static const engine::Playbook standIn = stubchain::Play;
-        if (const engine::Playbook* own = app::PlaybookFor(scene)) return own;
-        return &standIn;
-    };
+    const app::PlaybookLookup playbooks = stubchain::PlaybookOrStandIn;
     for (const char* own : {"AssemblingScene", "Fueling", "WashScene"})
         ASSERT_NE(app::PlaybookFor(own), nullptr) << own << " plays by its own playbook";
     std::vector<app::LevelToPlay> levels;

@@ -140,12 +140,6 @@ TEST_F(FuelingTest, TheNozzlePlugsInOnContactBeforeTheFingerLifts) {
     EXPECT_FALSE(IsShown("PetrolGunIndicator")) << "no hand hint once plugged in";
 }
 
-struct Leave {
-    const char* button;
-    const char* scene;
-    const char* status;
-};
-
 class FuelButtons : public FuelingTest, public ::testing::WithParamInterface<Leave> {};
 
 TEST_P(FuelButtons, LeaveForTheMenuTheAssemblingSceneOrTheWorkScene) {
@@ -161,9 +155,7 @@ INSTANTIATE_TEST_SUITE_P(HomeBackSkip, FuelButtons,
                          ::testing::Values(Leave{"Home", "MainMenu", "home"},
                                            Leave{"Back", "AssemblingScene", "back"},
                                            Leave{"SkipButton", "HousePaint", "skip"}),
-                         [](const ::testing::TestParamInfo<Leave>& info) {
-                             return std::string(info.param.status);
-                         });
+                         LeaveName);
 
 }  // namespace
 }  // namespace preptest

@@ -23,6 +23,16 @@
 
 namespace preptest {
 
+// A button that leaves a scene: for where, and the status its progress event reports.
+struct Leave {
+    const char* button;
+    const char* scene;
+    const char* status;
+};
+inline std::string LeaveName(const ::testing::TestParamInfo<Leave>& info) {
+    return info.param.status;
+}
+
 class PrepTest : public flowtest::FlowTest {
   protected:
     // Every level open; the preparation scenes finished before as asked (their Skip shown).

@@ -161,12 +161,6 @@ TEST_F(WashingTest, SkipLeavesAsTheLastToolDoesAndTheNextWashingAsksForNoAd) {
     EXPECT_FALSE(IsShown("Adcaller1")) << "no skip's ad left over";
 }
 
-struct Leave {
-    const char* button;
-    const char* scene;
-    const char* status;
-};
-
 class WashButtons : public WashingTest, public ::testing::WithParamInterface<Leave> {};
 
 TEST_P(WashButtons, LeaveForTheMenuOrTheWorkScene) {
@@ -181,9 +175,7 @@ TEST_P(WashButtons, LeaveForTheMenuOrTheWorkScene) {
 INSTANTIATE_TEST_SUITE_P(HomeBack, WashButtons,
                          ::testing::Values(Leave{"Home", "MainMenu", "home"},
                                            Leave{"Back", "HouseConstruction", "back"}),
-                         [](const ::testing::TestParamInfo<Leave>& info) {
-                             return std::string(info.param.status);
-                         });
+                         LeaveName);
 
 }  // namespace
 }  // namespace preptest
