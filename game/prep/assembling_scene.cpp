@@ -141,15 +141,15 @@ Ref<ParticleSystem> SpawnSnapSparkles(Scene& scene) {
 // Each row is a card wider than the view, so the strip always scrolls both ways.
 Ref<ScrollRect> SpawnStrip(ObjectBuilder canvas, const std::vector<Ref<GameObject>>& cranes,
                            std::vector<Ref<GameObject>>& rows) {
-    canvas.Child("PartsTray")
-        .Anchor({0.5f, 0}, {0, kBannerRoom + kTrayHeight / 2 - 8},
-                {kTrayHeight * pa::kPartsTrayAspect, kTrayHeight})
-        .Image(pa::PartsTray)
-        .NoRaycast();
     auto scroll =
         canvas.Child("Scroll")
             .Anchor({0.5f, 0}, {0, kBannerRoom + kTrayHeight / 2 - 14}, {kViewWidth, kViewHeight})
             .Panel(Color(1, 1, 1, 0));
+    // The tray is drawn first inside the strip, so it goes with the strip.
+    scroll.Child("PartsTray")
+        .Anchor({0.5f, 0.5f}, {0, 6}, {kTrayHeight * pa::kPartsTrayAspect, kTrayHeight})
+        .Image(pa::PartsTray)
+        .NoRaycast();
     auto view = scroll.Add<ScrollRect>();
     view->horizontal = true;
     view->vertical = false;

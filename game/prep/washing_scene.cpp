@@ -243,9 +243,11 @@ void SpawnHud(Scene& scene, WashingSceneManager& m, const Ref<WashingSceneManage
     slider->fillRect = RectTransform::Of(*fill.object());
     slider->interactable = false;
     m.Progresbar = slider;
-    auto badge =
-        canvas.Child("barIcon").Anchor({0.5f, 1}, {-160, -170}, {76, 76}).Image(pa::ToolIcons[0]);
-    m.barIcon = badge.Get<Image>();
+    // The tool's picture sits at the bar's left end and goes with the bar between steps.
+    m.barIcon = bar.Child("barIcon")
+                    .Anchor({0, 0.5f}, {-48, 0}, {76, 76})
+                    .Image(pa::ToolIcons[0])
+                    .Get<Image>();
 
     // The strip runs along the top, between the corner buttons: the banner ad takes the
     // middle of the bottom edge.
