@@ -159,6 +159,16 @@ TEST_F(AssemblingTest, NoPartCanBePickedBeforeThePanelEnds) {
     player().Release();
 }
 
+TEST_F(AssemblingTest, UntappedThePanelEndsAfterItsCountdownAndFreesTheParts) {
+    EnterLevel(0, 5);
+    ASSERT_TRUE(IsShown("LoadingScene"));
+    player().Wait(8);  // 500 frames are 8.3 s at 60 frames a second
+    EXPECT_TRUE(IsShown("LoadingScene"));
+    EXPECT_FALSE(IsShown("DragController"));
+    ASSERT_TRUE(WaitFor([] { return !IsShown("LoadingScene"); }, 1, "the countdown's end"));
+    EXPECT_TRUE(IsShown("DragController")) << "the parts can be picked";
+}
+
 TEST_F(AssemblingTest, SkipAppearsOnceAssemblingWasFinishedAndLeavesForFueling) {
     ASSERT_NO_FATAL_FAILURE(Into(3, Save(/*assembled=*/true)));
     ASSERT_TRUE(IsShown("SkipButton"));

@@ -71,6 +71,20 @@ INSTANTIATE_TEST_SUITE_P(TheTable, FuelEveryVehicle,
                                     std::to_string(info.param.level + 1);
                          });
 
+TEST_F(FuelingTest, TheVehicleDrivesUpAndTheHandShowsTheWayFourSecondsAfterTheBar) {
+    ASSERT_NO_FATAL_FAILURE(EnterScene(0, 6, scenes::Fueling, Save(/*assembled=*/true)));
+    ASSERT_TRUE(WaitFor([] { return !IsShown("LoadingPanel"); }, 3, "the loading bar"));
+    const engine::Vector3 arrivingAt = WorldOf("Cranes6");
+    EXPECT_LT(arrivingAt.x, -9) << "it comes in from off the screen";
+    player().Wait(3.6f);
+    const engine::Vector3 waiting = WorldOf("Cranes6");
+    player().Wait(0.2f);
+    EXPECT_NEAR(WorldOf("Cranes6").x, waiting.x, 1e-4f) << "at the pump after 3.5 s";
+    EXPECT_TRUE(Playing("TruckIdle"));
+    EXPECT_FALSE(IsShown("PetrolGunIndicator"));
+    ASSERT_TRUE(WaitFor([] { return IsShown("PetrolGunIndicator"); }, 0.4f, "the hand at 4 s"));
+}
+
 TEST_F(FuelingTest, FourStrokesFillTheTankWhileTheNeedleAndTheBarsClimb) {
     ASSERT_NO_FATAL_FAILURE(Into(0, 4));
     EXPECT_NEAR(Needle(), 100, 0.5f);

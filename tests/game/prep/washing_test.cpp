@@ -111,6 +111,20 @@ TEST_F(WashingTest, TheWaterGunAndTheBrushStayWhereLetGoTheOthersFlyBack) {
     }
 }
 
+TEST_F(WashingTest, TheBrushComingUpAsksForAnAd) {
+    // Reached by finishing the level's (stood-in) work scene: no skip's ad before it.
+    ASSERT_NO_FATAL_FAILURE(EnterScene(0, 6, "Level7", Save(true, true)));
+    stubchain::Play(*child);
+    ASSERT_TRUE(WaitForScene(scenes::WashScene, 10));
+    child->WaitUntilShown("Blur", 10);
+    for (int step = 0; step < 4; ++step) {
+        EXPECT_FALSE(AdUp());
+        PlayWashingStep(*child);
+    }
+    ASSERT_EQ(ShownWashingTool(*child), "Brush");
+    EXPECT_TRUE(WaitFor([] { return AdUp(); }, 1, "the brush's ad"));
+}
+
 TEST_F(WashingTest, LettingGoOverAButtonStillStopsTheTool) {
     ASSERT_NO_FATAL_FAILURE(Into(1, 2));
     const engine::Vector3 home = WorldOf("Blur");
