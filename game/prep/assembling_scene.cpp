@@ -186,32 +186,34 @@ void SpawnTapPanel(Scene& scene) {
     auto canvas = SpawnCanvas(scene, "LoadingCanvas", 20);
     auto panel = canvas.Child("LoadingScene").Stretch().Panel(Color::Hex(0x2a2238, 0.45f));
     auto loading = panel.Add<LoadingScene>();
-    const float board = 430;
+    const float board = 390;
     auto boardObject = panel.Child("Board")
-                           .Anchor({0.5f, 0.5f}, {0, 20}, {board * pa::kTapBoardAspect, board})
+                           .Anchor({0.5f, 0.5f}, {0, 60}, {board * pa::kTapBoardAspect, board})
                            .Image(pa::TapBoard)
                            .NoRaycast();
     auto pictures = boardObject.Add<ShowForLevel>();
     for (int level = 0; level < prep::kVehicleCount; ++level) {
         const Sprite& picture = art::VehiclePicture(*art::FindRig(prep::kVehicleRigs[level]));
-        Vector2 size = prep::SizeFor(picture, 250);
-        if (size.x > 400) size = size * (400 / size.x);
+        Vector2 size = prep::SizeFor(picture, 230);
+        if (size.x > 330) size = size * (330 / size.x);
         pictures->Levels.push_back(boardObject.Child(prep::Numbered("Vehicle", level))
                                        .Anchor({0.5f, 0.5f}, {-120, 0}, size)
                                        .Image(picture)
                                        .NoRaycast());
     }
-    auto tap = panel.Child("Tap").Anchor({0.5f, 0.5f}, {215, 20}, {170, 170}).Image(pa::TapPrompt);
+    auto tap = panel.Child("Tap").Anchor({0.5f, 0.5f}, {200, 60}, {160, 160}).Image(pa::TapPrompt);
     tap.Button(loading, &LoadingScene::TapToContinue);
     loading->Tap = tap;
+    // With the stage's later levels all open the maker's logo shows above the board, and the
+    // tile moves from the corner to the middle under it (its x goes to about 0).
     auto logo = panel.Child("logo")
-                    .Anchor({0.5f, 1}, {0, -110}, {150 * front_art::LogoAspect, 150})
+                    .Anchor({0.5f, 1}, {0, -58}, {92 * front_art::LogoAspect, 92})
                     .Image(front_art::SplashLogo)
                     .NoRaycast();
     logo.Active(false);
     loading->logo = logo;
     auto cross = panel.Child("CrossPanel")
-                     .Anchor({1, 0.5f}, {-130, 20}, {150 * front_art::CrossPromoAspect, 150})
+                     .Anchor({0.5f, 0}, {520, 157}, {130 * front_art::CrossPromoAspect, 130})
                      .Image(front_art::CrossPromoFrame);
     auto icon = cross.Child("icon");
     front_ui::Cover(icon, front_art::CrossPromoIconRect())
