@@ -30,6 +30,10 @@
 #include "game/levels/level2/level2_manager.h"
 #include "game/levels/level3/level3_manager.h"
 #include "game/levels/level4/level4_manager.h"
+#include "game/levels/building/contruction_scene_manager.h"
+#include "game/levels/building/crane7.h"
+#include "game/levels/decoration/decoration_scene_manager.h"
+#include "game/levels/painting/paint_scene_manager.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
 #include "game/machines/drill_crane.h"
 #include "game/machines/vehicle_controller.h"
@@ -59,6 +63,10 @@ void ResetGameRunState() {
     Level3Manager::ResetRunState();
     Level4Manager::ResetRunState();
     ResetPrepRunState();
+    ContructionSceneManager::ResetRunState();
+    Crane7::ResetRunState();
+    PaintSceneManager::ResetRunState();
+    DecorationSceneManager::ResetRunState();
     AnalyticsManager::ResetRunState();
     FirebaseManager::ResetRunState();
     AdsManager::ResetRunState();
