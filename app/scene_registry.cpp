@@ -2,6 +2,7 @@
 
 #include "app/yard/yard_scene.h"
 #include "game/ads/test_ads_scene.h"
+#include "game/levels/building/level8_scene.h"
 #include "game/flow/menu_scene.h"
 #include "game/flow/scene_flow.h"
 #include "game/flow/splash_scene.h"
@@ -29,6 +30,7 @@ const std::vector<SceneEntry>& GameScenes() {
         {"Level4", BuildLevel4Scene, PlayLevel4},
         {"Level4.1", BuildStoneCrusherScene, PlayStoneCrusher},
         {scenes::WashScene, BuildWashingScene, PlayWashing},
+        {kLevel8Scene, BuildLevel8Scene, PlayLevel8},
         // Development scenes, outside the chain: the runtime at work, and every ad format.
         {yard::kSceneName, yard::BuildYardScene, nullptr},
         {kTestAdsSceneName, BuildTestAdsScene, nullptr},

@@ -31,6 +31,7 @@ struct Library {
         detail::AddLevel4Art(sprites);
         detail::AddStoneCrusherArt(sprites);
         detail::AddPrepScenes(sprites);
+        detail::AddBuildingLevelArt(sprites);
         for (const engine::Sprite& s : sprites) names.push_back(s.name());
         for (const engine::Sprite& s : sprites) byName.emplace(s.name(), &s);
     }

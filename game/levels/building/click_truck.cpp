@@ -48,6 +48,7 @@ void ClickTruck::SelectTruckItems() {
         worksite::Show(m->TruckTapIndicator, false);
     }
     worksite::Sound(&AudioManager::WashItemWorkingComplete);
+    busy_ = true;
     StartCoroutine(Unload());
 }
 
@@ -84,11 +85,13 @@ void ClickTruck::DriveAway() {
     }
     auto wheels = GetComponent<VehicleInterface>();
     if (wheels) wheels->Reverse();
-    if (!truck) return;
-    DOMoveX(truck, truck->position().x - 10, kAwaySeconds)
-        .SetEase(Ease::Linear)
-        .OnComplete([this] {
-            gameObject()->SetActive(false);
-            if (auto w = GetComponent<VehicleInterface>()) w->Idle();
-        });
+    if (!truck) {
+        busy_ = false;
+        return;
+    }
+    DOMoveX(truck, truck->position().x - 10, kAwaySeconds).SetEase(Ease::Linear).OnComplete([this] {
+        busy_ = false;
+        gameObject()->SetActive(false);
+        if (auto w = GetComponent<VehicleInterface>()) w->Idle();
+    });
 }

@@ -32,9 +32,13 @@ class ClickTruck : public engine::Component {
     void Start() override;
 
     void SelectTruckItems();
+    // The load is sliding off or the truck is still backing away.
+    bool Busy() const { return busy_; }
 
   private:
     engine::Routine Unload();
     void DriveAway();
     void Unloaded();
+
+    bool busy_ = false;
 };

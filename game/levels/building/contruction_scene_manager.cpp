@@ -125,7 +125,8 @@ void ContructionSceneManager::ShowSelectedFloorItems() {
     if (DragIndicator) Show(DragIndicator->gameObject(), true);
     if (!selectedfloor) return;
     for (Transform* button : selectedfloor->children()) SetButtonOpen(button->gameObject(), false);
-    if (selectedfloor->childCount() > 0) SetButtonOpen(selectedfloor->GetChild(0)->gameObject(), true);
+    if (selectedfloor->childCount() > 0)
+        SetButtonOpen(selectedfloor->GetChild(0)->gameObject(), true);
 }
 
 void ContructionSceneManager::checkFloorItemsCompleted() {
@@ -153,10 +154,17 @@ void ContructionSceneManager::StoreyBuilt() {
     worksite::Sound(&AudioManager::WashItemWorkingComplete);
     Invoke([] { worksite::AskForInterstitial(); }, 1);
     if (!Camera) return;
-    DOMoveY(Camera, 0, 0.3f).SetEase(Ease::Linear).OnComplete([this] { TruckBack(); });
+    DOMoveY(Camera, 0, 0.3f).SetEase(Ease::Linear).OnComplete([this] {
+        StartCoroutine(TruckBack());
+    });
 }
 
-void ContructionSceneManager::TruckBack() {
+// A quick child may finish a storey while the truck is still unloading or backing away; it
+// comes back only once it has gone, or its leaving would hide it again and take the driving
+// away from it.
+Routine ContructionSceneManager::TruckBack() {
+    Ref<ClickTruck> load = TruckLoader ? TruckLoader->GetComponent<ClickTruck>() : nullptr;
+    while (load && load->Busy()) co_await NextFrame();
     if (VehicleController* driving = VehicleController::Instance.get()) {
         driving->Vehicle = TruckLoader;
         driving->isLevelComplete = false;
@@ -187,13 +195,15 @@ void ContructionSceneManager::OpenWallList(ConstructionScrollViewItem& button) {
     HideSubScrollView();
     Ref<GameObject> list = button.SubScrollview;
     Show(list, true);
-    bool finishedBefore = PersistableSO::Instance &&
-                          PersistableSO::Instance->levelStatus.BuildingStatus.Get(kBuildingLevelIndex);
+    bool finishedBefore =
+        PersistableSO::Instance &&
+        PersistableSO::Instance->levelStatus.BuildingStatus.Get(kBuildingLevelIndex);
     std::string name = list ? list->name() : "";
     Show(AutoCompleteButton, finishedBefore || (name != "floor1back" && name != "floor1front"));
     if (list)
         for (Transform* child : list->transform()->children())
-            if (auto item = child->GetComponent<ConstructionScrollViewItem>()) item->isActive = true;
+            if (auto item = child->GetComponent<ConstructionScrollViewItem>())
+                item->isActive = true;
     SelectedSubScrollview = button.gameObject();
 }
 
@@ -222,8 +232,8 @@ void ContructionSceneManager::AutoCompleteWall() {
         std::vector<Ref<GameObject>>* groups;
         size_t index;
     };
-    const Wall walls[] = {{"floor1back", &BackWalls, 0},   {"floor1back2", &BackWalls, 1},
-                          {"floor1back3", &BackWalls, 2},  {"floor1front", &FrontWalls, 0},
+    const Wall walls[] = {{"floor1back", &BackWalls, 0},    {"floor1back2", &BackWalls, 1},
+                          {"floor1back3", &BackWalls, 2},   {"floor1front", &FrontWalls, 0},
                           {"floor1front2", &FrontWalls, 1}, {"floor1front3", &FrontWalls, 2}};
     for (const Wall& wall : walls) {
         if (name != wall.list || wall.index >= wall.groups->size()) continue;

@@ -27,13 +27,14 @@ class ContructionSceneManager : public engine::Component {
     static inline engine::Ref<ContructionSceneManager> Instance;
 
     // ---- set by the scene
-    engine::Ref<engine::Transform> Crane;        // the tower crane (a VehicleInterface)
-    engine::Ref<engine::Transform> TruckLoader;  // the material truck (ClickTruck, VehicleInterface)
-    engine::Ref<engine::GameObject> Base;        // the foundation
-    engine::Ref<engine::Collider2D> truck;       // the truck's tap area
+    engine::Ref<engine::Transform> Crane;  // the tower crane (a VehicleInterface)
+    engine::Ref<engine::Transform>
+        TruckLoader;                        // the material truck (ClickTruck, VehicleInterface)
+    engine::Ref<engine::GameObject> Base;   // the foundation
+    engine::Ref<engine::Collider2D> truck;  // the truck's tap area
     engine::Ref<engine::GameObject> Scrollview;  // the panel of storey lists
     engine::Ref<engine::GameObject> Left, Right;
-    engine::Ref<engine::GameObject> SubScrollView;  // the panel of wall lists
+    engine::Ref<engine::GameObject> SubScrollView;                 // the panel of wall lists
     std::vector<engine::Ref<engine::GameObject>> SubScrollItems;   // every wall list
     std::vector<engine::Ref<engine::GameObject>> ScrollViewItems;  // one storey list per storey
     std::vector<engine::Ref<engine::GameObject>> Floors;           // one building group per storey
@@ -88,7 +89,7 @@ class ContructionSceneManager : public engine::Component {
   private:
     void OnLoadingComplete();
     void StoreyBuilt();
-    void TruckBack();
+    engine::Routine TruckBack();
     void StopCraneTurns();
     engine::Routine LevelDone();
     void IdleVehicle(const engine::Ref<engine::Transform>& vehicle);

@@ -26,8 +26,8 @@ class Crane7 : public engine::Component {
     engine::Ref<ClickTruck> truck;
 
     // ---- run-time state
-    bool isTopPick = false;  // a top piece is on the hook
-    bool isShowTop = false;  // a top piece was picked before
+    bool isTopPick = false;                       // a top piece is on the hook
+    bool isShowTop = false;                       // a top piece was picked before
     engine::Ref<engine::BoxCollider2D> collider;  // its own trigger, fetched on the first frame
     int TopCount = 0;
     engine::Tweener rotate;   // the up/down turn running

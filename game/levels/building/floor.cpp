@@ -25,7 +25,8 @@ void Floor::OnEnable() {
         auto image = button->GetComponent<Image>();
         auto sprite = piece->GetComponent<SpriteRenderer>();
         if (image && sprite) image->sprite = sprite->sprite;
-        if (auto item = button->GetComponent<ConstructionScrollViewItem>()) item->Items.push_back(piece);
+        if (auto item = button->GetComponent<ConstructionScrollViewItem>())
+            item->Items.push_back(piece);
     }
 }
 

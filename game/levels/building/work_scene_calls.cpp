@@ -84,8 +84,8 @@ std::string StageName() {
 }
 
 void ReportLevelCompleted(int levelNumber) {
-    AppMetricaReportEvent::SendEvent_Status("User", StageName() + "-Level" + std::to_string(levelNumber),
-                                            "Completed");
+    AppMetricaReportEvent::SendEvent_Status(
+        "User", StageName() + "-Level" + std::to_string(levelNumber), "Completed");
 }
 
 }  // namespace worksite

@@ -23,12 +23,12 @@ class DecorationSceneManager : public engine::Component {
 
     // ---- set by the scene
     engine::Ref<engine::Transform> Camera;
-    engine::Ref<engine::GameObject> TapIndicator;   // tap a category
-    engine::Ref<engine::Transform> DragIndicator;   // drag a piece out of its list
-    engine::Ref<engine::ParticleSystem> particle;   // where a piece is placed
-    engine::Ref<engine::GameObject> Scrollview;     // the category list
-    engine::Ref<engine::GameObject> DragController;  // carries the pick-and-drag controller
-    std::vector<engine::Tweener> itemsScale;         // the category buttons' pulses
+    engine::Ref<engine::GameObject> TapIndicator;        // tap a category
+    engine::Ref<engine::Transform> DragIndicator;        // drag a piece out of its list
+    engine::Ref<engine::ParticleSystem> particle;        // where a piece is placed
+    engine::Ref<engine::GameObject> Scrollview;          // the category list
+    engine::Ref<engine::GameObject> DragController;      // carries the pick-and-drag controller
+    std::vector<engine::Tweener> itemsScale;             // the category buttons' pulses
     const engine::AudioClip* DecorationScene = nullptr;  // the music
     int Adcount = 0;
     engine::Ref<engine::ParticleSystem> LevelCompletedParticle;

@@ -60,7 +60,8 @@ void BuildHouseSceneManager::OnLoadingComplete() {
         Show(Crane5->gameObject(), true);
         Crane5->Idle();
     }
-    if (RightButton) DOScale(RightButton, 1.3f, 0.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::Linear);
+    if (RightButton)
+        DOScale(RightButton, 1.3f, 0.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::Linear);
     for (const auto& button : Buttons) SetButtonOpen(button, false);
     if (!Buttons.empty()) SetButtonOpen(Buttons.front(), true);
     worksite::Music(Level1, 0.2f);
@@ -137,7 +138,8 @@ void BuildHouseSceneManager::HideScrollBar() {
         driving->TakeVehicleOut = true;
         driving->isLevelComplete = false;
         if (driving->Vehicle)
-            if (auto track = driving->Vehicle->GetComponent<Vehicle>()) track->EndPoint = kOutEndPoint;
+            if (auto track = driving->Vehicle->GetComponent<Vehicle>())
+                track->EndPoint = kOutEndPoint;
     }
     StartCoroutine(ControlsBack());
 }
@@ -165,7 +167,9 @@ void BuildHouseSceneManager::FlyPiece(const Ref<Transform>& piece) {
     Ref<HouseItem> item = ItemOf(piece);
     if (!item) return;
     if (StartPos) piece->SetLocalPosition(StartPos->localPosition());
-    DOLocalMove(piece, item->Pos, kFlySeconds).SetEase(Ease::Linear).OnComplete([this] { Bounce(); });
+    DOLocalMove(piece, item->Pos, kFlySeconds).SetEase(Ease::Linear).OnComplete([this] {
+        Bounce();
+    });
 }
 
 void BuildHouseSceneManager::Fly(const Group& pieces) {

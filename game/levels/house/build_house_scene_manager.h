@@ -28,8 +28,8 @@ class BuildHouseSceneManager : public engine::Component {
     engine::Ref<engine::Transform> RightButton, LeftButton;
     Group Base, Bricks, FrontStructure, BackStructure, BackFull, Tops, FrontWoodPanels, Hut,
         HutWoods, HutTop, Windows, Decoration;
-    engine::Ref<engine::Transform> StartPos;  // where flying pieces start, on the truck
-    engine::Ref<engine::Transform> House;     // the whole house, for the bounce
+    engine::Ref<engine::Transform> StartPos;           // where flying pieces start, on the truck
+    engine::Ref<engine::Transform> House;              // the whole house, for the bounce
     std::vector<engine::Ref<engine::Button>> Buttons;  // the steps, in opening order
     engine::Ref<engine::GameObject> Scrollview;
     std::vector<engine::Ref<engine::GameObject>> TruckItems;  // the load, one per step

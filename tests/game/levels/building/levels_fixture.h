@@ -3,15 +3,24 @@
 // builds itself under the name it needs (the levels' rules depend on the active scene's
 // name). The test ends the scene's loading itself, as the loading overlay would.
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "backends/headless/headless_backend.h"
 #include "engine/audio.h"
+#include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/playbook.h"
 #include "engine/scene.h"
+#include "engine/scene_kit.h"
 #include "engine/transform.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_manager.h"
+#include "game/core/singleton.h"
+#include "game/flow/main_menu.h"
 #include "tests/support/scene_test.h"
 
 namespace levelstest {
@@ -25,6 +34,40 @@ class LevelsTest : public scenetest::SceneTest {
         Open(name);
     }
     void FinishLoading() { EventManager::Instance->OnLoadingComplete.Invoke(); }
+
+    // The run as the menu leaves it for a level: the stage and the level picked, the scenes
+    // after this one stood in for when the chain does not have them yet, and a child with
+    // the autoplay's reflexes (a full-screen ad is closed once it can be).
+    void StartLevel(int stage, int levelIndex) {
+        StartRun();
+        MainMenu::SelectedLevel = stage;
+        Singleton::SelectedLevel = levelIndex;
+        for (const char* next : {"WashScene"})
+            if (!rt().HasScene(next))
+                rt().RegisterScene(next, [](engine::Scene& s) {
+                    s.Spawn("Main Camera").At(0, 0, -10).Tag("MainCamera").Add<engine::Camera>();
+                });
+        child = std::make_unique<engine::Child>(player());
+        child->AddReflex([](engine::Child& c) {
+            if (c.CanPress("SimAdClose") &&
+                (!c.IsThere("SimAdProgress") || c.FillOf("SimAdProgressFill") >= 1))
+                c.Tap("SimAdClose");
+        });
+    }
+    // Plays the scene's playbook as autoplay would; a stuck child fails the test.
+    void Play(const std::function<void(engine::Child&)>& playbook) {
+        try {
+            playbook(*child);
+        } catch (const engine::PlaybookStuck& stuck) {
+            if (const char* folder = std::getenv("BRICKLANE_PICTURES"))
+                backend().WriteScreenshot(rt(), std::filesystem::path(folder) / "stuck.png");
+            ADD_FAILURE() << "stuck at \"" << stuck.step() << "\" (" << stuck.action()
+                          << "): waited for " << stuck.waitedFor() << "\n"
+                          << console.Joined();
+        }
+    }
+
+    std::unique_ptr<engine::Child> child;
 
     // The sound manager's source of a clip (null when it never played).
     static engine::AudioSource* Source(const std::string& clip) {

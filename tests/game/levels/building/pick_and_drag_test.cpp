@@ -56,8 +56,8 @@ class PickAndDragTest : public LevelsTest {
     // With a piece held, the finger goes where the floating piece covers the outline (the
     // piece floats a unit above the finger).
     void MoveOnto(int piece, float seconds = 0.3f) {
-        ASSERT_TRUE(player().MoveTo(
-            ScriptTarget::World(kPieceAt[piece].x, kPieceAt[piece].y - 1), seconds));
+        ASSERT_TRUE(player().MoveTo(ScriptTarget::World(kPieceAt[piece].x, kPieceAt[piece].y - 1),
+                                    seconds));
     }
 
     bool ButtonShown(int i) const { return buttons[i]->gameObject()->activeSelf(); }
@@ -92,7 +92,9 @@ class PickAndDragTest : public LevelsTest {
         detector = image;
 
         auto canvas = SpawnCanvas(s, "Canvas");
-        auto strip = canvas.Child("List").Anchor({0.5f, 0}, {0, 100}, {600, 150}).Panel(Color(1, 1, 1, 0.3f));
+        auto strip = canvas.Child("List")
+                         .Anchor({0.5f, 0}, {0, 100}, {600, 150})
+                         .Panel(Color(1, 1, 1, 0.3f));
         list = strip.Add<ScrollRect>();
         list->vertical = false;
         auto content = strip.Child("Content").Anchor({0, 0.5f}, {450, 0}, {900, 150});
@@ -106,7 +108,8 @@ class PickAndDragTest : public LevelsTest {
             item->Items = {pieces[i]};
             buttons.push_back(item);
         }
-        canvas.Child("Control").Anchor({1, 1}, {-100, -100}, {120, 120}).Image("Wheel").Button([] {});
+        canvas.Child("Control").Anchor({1, 1}, {-100, -100}, {120, 120}).Image("Wheel").Button([] {
+        });
 
         drag = s.Spawn("DragController").Add<DragConstructionScrollViewItem>();
         drag->holdingTime = kHold;

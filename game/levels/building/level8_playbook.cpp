@@ -1,0 +1,105 @@
+// The building level as a child plays it: drive the truck under the crane, steer each top
+// piece with the joypad, build each storey from its list (the wall lists too, with the
+// auto-complete star when it shows), until the roof is on.
+
+#include <string>
+
+#include "engine/input.h"
+#include "engine/playbook.h"
+#include "game/levels/building/level8_scene.h"
+#include "game/levels/building/playbook_moves.h"
+
+using engine::Child;
+using engine::Vector2;
+
+namespace level8 {
+
+namespace {
+constexpr float kHold = 0.35f;
+constexpr int kStoreys = 3;
+
+std::string Numbered(const std::string& name, int i) {
+    return name + std::to_string(i);
+}
+
+}  // namespace
+
+void DriveToCrane(Child& child) {
+    child.Step("drive the truck under the crane");
+    worksite::HoldUntil(
+        child, "Right", "the crane to take the top piece", [&] { return child.Sees("MoveUp"); },
+        30);
+}
+
+// The child looks where the hanging slab is against where it must go and pushes the arrow
+// that brings it closer: down and right fold the jib over, up and right swing it up.
+void SteerOnto(Child& child, const std::string& target) {
+    child.Step("set the top piece on " + target);
+    child.WaitUntil(
+        "the joypad", [&] { return child.CanPress("MoveUp"); }, 10);
+    for (int push = 0; push < 400; ++push) {
+        Vector2 slab, goal;  // the middle of what hangs on the hook, and where it goes
+        if (!child.IsThere("Top")) return;  // the hook let go: the piece is set
+        child.WaitUntil(
+            "the hook", [&] { return child.WhereIs("Hook", slab); }, 5);
+        child.WaitUntil(
+            target, [&] { return child.WhereIs(target, goal); }, 5);
+        const bool right = goal.x > slab.x, down = goal.y < slab.y;
+        const char* arrow =
+            right ? (down ? "MoveUp" : "MoveLeft") : (down ? "MoveRight" : "MoveDown");
+        if (!child.CanPress(arrow)) return;  // the joypad went: the piece is set
+        worksite::Push(child, arrow, 0.12f);
+    }
+    throw engine::PlaybookStuck(child.step(), "steer the hook",
+                                "the top piece to be set on " + target);
+}
+
+void BuildStorey(Child& child, int k, bool autoComplete) {
+    child.Step("build storey " + std::to_string(k + 1));
+    const std::string list = Numbered("ScrollViewItems", k);
+    const std::string floor = Numbered("Floors", k);
+    const std::string suffix = k == 0 ? "" : std::to_string(k + 1);
+    struct Wall {
+        const char* button;
+        const char* list;
+        const char* group;
+    };
+    const Wall walls[] = {{"BackWall", "floor1back", "BackWalls"},
+                          {"FrontWall", "floor1front", "FrontWalls"}};
+    const std::string extra = k == 0 ? "Awning" : "Balcony";
+    const std::string order[] = {"BackWall", "Pillars", "FrontWall", extra};
+    for (const std::string& entry : order) {
+        const std::string button = list + "/" + entry;
+        if (entry == "Pillars" || entry == extra) {
+            worksite::CarryPiece(child, button, floor + "/" + entry + "/Items0", kHold);
+            continue;
+        }
+        const Wall& wall = entry == "BackWall" ? walls[0] : walls[1];
+        child.Tap(button);
+        child.Watch(0.3f);
+        if (autoComplete && child.CanPress("AutoCompleteButton")) {
+            child.Tap("AutoCompleteButton");
+            continue;
+        }
+        const std::string wallList = std::string(wall.list) + suffix;
+        for (int p = 0; p < 3; ++p)
+            worksite::CarryPiece(child, wallList + "/" + Numbered("Piece", p),
+                                 floor + "/" + Numbered(wall.group, k) + "/" + Numbered("Items", p),
+                                 kHold);
+    }
+}
+
+}  // namespace level8
+
+void PlayLevel8(Child& child) {
+    using namespace level8;
+    DriveToCrane(child);
+    SteerOnto(child, "Foundation");
+    for (int k = 0; k < kStoreys; ++k) {
+        BuildStorey(child, k, true);
+        DriveToCrane(child);
+        SteerOnto(child, Numbered("FloorTops", k));
+    }
+    child.Step("watch the roof go on");
+    child.LeaveScene(20);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Pieces the builders of the building, house, painting and decoration scenes share: the
+// pointing hand, a little nudge that makes a hint move, the sparkles of a placed piece, the
+// UI sizes and the drive arrows.
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/particle_system.h"
+#include "engine/scene_kit.h"
+#include "engine/sprite.h"
+#include "engine/tween.h"
+
+class VehicleController;
+
+namespace worksite {
+
+// A hint that moves by `by` and back, for ever, while it is shown (local units: world units
+// for a scene hint, canvas units for a UI hint).
+class Nudge : public engine::Component {
+  public:
+    engine::Vector3 by{0, 0.3f, 0};
+    float seconds = 0.45f;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    engine::Vector3 home_;
+    bool homeKnown_ = false;
+    engine::Tweener tween_;
+};
+
+// Keeps an object of the sky at its height on the screen while the camera moves up and down.
+class RiseWithCamera : public engine::Component {
+  public:
+    engine::Ref<engine::Transform> cameraTransform;
+    void Start() override;
+    void LateUpdate() override;
+
+  private:
+    float offset_ = 0;
+};
+
+// A UI element sized by its sprite: `height` canvas units tall, as wide as the sprite says.
+engine::Vector2 SizeFor(const engine::Sprite& sprite, float height);
+// The pointing hand on the canvas, its fingertip on the element's position.
+engine::ObjectBuilder UiHand(engine::ObjectBuilder parent, const std::string& name,
+                             engine::Vector2 anchor, engine::Vector2 at, float height = 120);
+// The pointing hand in the scene, its fingertip at the object's position.
+engine::ObjectBuilder SceneHand(engine::ObjectBuilder parent, const std::string& name,
+                                engine::Vector2 at, float scale = 0.9f);
+// A burst of sparkles where a piece lands.
+engine::Ref<engine::ParticleSystem> SpawnSparkles(engine::ObjectBuilder at,
+                                                  const std::string& name);
+// The two drive arrows in the bottom corners, bound to the driving controller.
+void DriveArrows(engine::ObjectBuilder canvas, engine::Ref<VehicleController> driving,
+                 engine::ObjectBuilder& left, engine::ObjectBuilder& right);
+
+}  // namespace worksite
