@@ -3,6 +3,7 @@
 #include "app/yard/yard_scene.h"
 #include "game/ads/test_ads_scene.h"
 #include "game/levels/building/level8_scene.h"
+#include "game/levels/house/house_construction_scene.h"
 #include "game/flow/menu_scene.h"
 #include "game/flow/scene_flow.h"
 #include "game/flow/splash_scene.h"
@@ -31,6 +32,7 @@ const std::vector<SceneEntry>& GameScenes() {
         {"Level4.1", BuildStoneCrusherScene, PlayStoneCrusher},
         {scenes::WashScene, BuildWashingScene, PlayWashing},
         {kLevel8Scene, BuildLevel8Scene, PlayLevel8},
+        {kHouseConstructionScene, BuildHouseConstructionScene, PlayHouseConstruction},
         // Development scenes, outside the chain: the runtime at work, and every ad format.
         {yard::kSceneName, yard::BuildYardScene, nullptr},
         {kTestAdsSceneName, BuildTestAdsScene, nullptr},

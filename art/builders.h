@@ -20,6 +20,7 @@ void AddFront(std::vector<Sprite>& out);       // art/front/
 void AddEarthFleet(std::vector<Sprite>& out);  // art/fleet/earth/
 // The scenery of the building, house, painting and decoration levels (art/levels/).
 void AddBuildingLevelArt(std::vector<Sprite>& out);
+void AddHouseLevelArt(std::vector<Sprite>& out);
 void AddBuildFleet(std::vector<Sprite>& out);  // art/fleet/build/
 void AddPrepScenes(std::vector<Sprite>& out);  // art/levels/prep/
 

@@ -32,6 +32,7 @@ struct Library {
         detail::AddStoneCrusherArt(sprites);
         detail::AddPrepScenes(sprites);
         detail::AddBuildingLevelArt(sprites);
+        detail::AddHouseLevelArt(sprites);
         for (const engine::Sprite& s : sprites) names.push_back(s.name());
         for (const engine::Sprite& s : sprites) byName.emplace(s.name(), &s);
     }

@@ -27,6 +27,25 @@ void Nudge::OnDisable() {
     transform()->SetLocalPosition(home_);
 }
 
+void PulseWhenOpen::Update() {
+    auto button = GetComponent<Selectable>();
+    const bool open = button && button->IsInteractable();
+    if (open == open_) return;
+    open_ = open;
+    pulse_.Kill();
+    transform()->SetLocalScale({1, 1, 1});
+    if (open)
+        pulse_ = DOScale(transform(), 1 + grow, 0.45f)
+                     .SetLoops(-1, LoopType::Yoyo)
+                     .SetEase(Ease::InOutQuad);
+}
+
+void PulseWhenOpen::OnDisable() {
+    pulse_.Kill();
+    open_ = false;
+    transform()->SetLocalScale({1, 1, 1});
+}
+
 void RiseWithCamera::Start() {
     if (cameraTransform) offset_ = transform()->position().y - cameraTransform->position().y;
 }

@@ -31,6 +31,18 @@ class Nudge : public engine::Component {
     engine::Tweener tween_;
 };
 
+// Makes a control breathe while it can be pressed, so the child sees which one is next.
+class PulseWhenOpen : public engine::Component {
+  public:
+    float grow = 0.12f;
+    void Update() override;
+    void OnDisable() override;
+
+  private:
+    engine::Tweener pulse_;
+    bool open_ = false;
+};
+
 // Keeps an object of the sky at its height on the screen while the camera moves up and down.
 class RiseWithCamera : public engine::Component {
   public:

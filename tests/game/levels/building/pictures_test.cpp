@@ -10,6 +10,7 @@
 #include "engine/camera.h"
 #include "engine/scene_kit.h"
 #include "game/levels/building/level8_scene.h"
+#include "game/levels/house/house_construction_scene.h"
 #include "tests/game/levels/building/levels_fixture.h"
 
 namespace levelstest {
@@ -37,7 +38,8 @@ TEST_F(PicturesTest, Playbooks) {
         int stage, level;
         void (*play)(engine::Child&);
     };
-    const Run runs[] = {{"Level8", 0, 7, PlayLevel8}};
+    const Run runs[] = {{"Level8", 0, 7, PlayLevel8},
+                        {"HouseConstruction", 1, 7, PlayHouseConstruction}};
     for (const Run& r : runs) {
         if (only && r.scene != std::string(only)) continue;
         StartLevel(r.stage, r.level);
@@ -54,7 +56,9 @@ TEST_F(PicturesTest, Playbooks) {
                 Shoot(std::string(r.scene) + "-" + std::to_string(shot++));
             }
             // The scene a moment after its last step began: the work finished.
-            if (!finished && since > 3.f && c.step().rfind("watch", 0) == 0) {
+            if (!finished && since > 3.f &&
+                (c.step().rfind("watch", 0) == 0 ||
+                 c.step().rfind("drive the crane away", 0) == 0)) {
                 finished = true;
                 Shoot(std::string(r.scene) + "-finished");
             }
