@@ -8,6 +8,7 @@
 #include "engine/playbook.h"
 #include "game/levels/building/level8_scene.h"
 #include "game/levels/building/playbook_moves.h"
+#include "game/levels/site/work_site.h"
 
 using engine::Child;
 using engine::Vector2;

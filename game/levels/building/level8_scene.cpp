@@ -28,6 +28,7 @@
 #include "game/levels/building/scroll_hints.h"
 #include "game/levels/site/celebration.h"
 #include "game/levels/site/site_backdrop.h"
+#include "game/levels/site/work_site.h"
 #include "game/machines/four_wheeler.h"
 #include "game/machines/machine_rig.h"
 #include "game/machines/vehicle.h"
@@ -322,11 +323,9 @@ void StoreyLists(Ui& s, Building& b, ObjectBuilder wallPanel) {
 }
 
 Ui SpawnScreen(Scene& scene, Building& b, Ref<Crane7> crane, Ref<VehicleController> driving) {
-    Ui s(SpawnCanvas(scene, "Canvas"));
-    ObjectBuilder left = s.canvas, right = s.canvas;
-    worksite::DriveArrows(s.canvas, driving, left, right);
-    s.left = left;
-    s.right = right;
+    Ui s(worksite::SpawnControls(scene));
+    s.left = worksite::DriveArrow(s.canvas, DriveDirection::Reverse, driving);
+    s.right = worksite::DriveArrow(s.canvas, DriveDirection::Forward, driving);
     s.joypad = Joypad(s.canvas, crane);
     auto joyHint = worksite::UiHand(s.canvas, "JoyStickIndicator", {0.5f, 0}, {270, 20});
     joyHint.Add<worksite::Nudge>()->by = {0, 25, 0};
@@ -367,6 +366,7 @@ Ui SpawnScreen(Scene& scene, Building& b, Ref<Crane7> crane, Ref<VehicleControll
 }  // namespace
 
 void BuildLevel8Scene(Scene& scene) {
+    worksite::OpenOnItsOwn(scene);
     auto cam = scene.Spawn("Main Camera").At(kTruckStart + kTruckCamera, 0, -10).Tag("MainCamera");
     cam.Add<Camera>()->backgroundColor = palette::SkyTop;
     SpawnSiteBackdrop(scene, cam.transform(), -12, 46);
@@ -387,7 +387,7 @@ void BuildLevel8Scene(Scene& scene) {
     m.crane7->Joypad = s.joypad;
 
     auto effects = scene.Spawn("Effects");
-    auto sparkles = worksite::SpawnSparkles(effects, "particle");
+    auto sparkles = worksite::Sparkles(effects, "particle");
     auto wallDone =
         SpawnConfetti(effects.Child("WallComplete").At(kBuildingX, 3), "WallCompleteParticle");
     auto levelDone =

@@ -1,7 +1,10 @@
 #include "game/levels/building/playbook_moves.h"
 
+#include <algorithm>
+
 #include "engine/input.h"
 #include "engine/runtime.h"
+#include "game/levels/site/work_site.h"
 
 using namespace engine;
 
@@ -35,37 +38,12 @@ void CarryPiece(Child& child, const std::string& button, const std::string& outl
     child.Watch(0.1f);
 }
 
-// Holds `control` for at most `seconds` or until `done`. The finger stays on the control, so
-// the reflexes (closing an ad) wait: when something comes over the control the child lets
-// go, lets the reflexes deal with it, and presses again. False when the time ran out.
-bool Held(Child& child, const std::string& control, const std::function<bool()>& done,
-          float seconds) {
-    Pressed(child, control, "hold " + control);
-    const float frameTime = engine::Runtime::Current().frameTime();
-    for (float held = 0; held < seconds - 1e-4f; held += frameTime) {
-        if (done() || !child.IsThere(control)) {
-            child.player().Release();
-            return true;
-        }
-        if (!child.Sees(control)) {
-            child.player().Release();
-            Pressed(child, control, "hold " + control + " again");
-        }
-        child.player().Frame();
-    }
-    child.player().Release();
-    return false;
-}
-
-void HoldUntil(Child& child, const std::string& control, const std::string& what,
-               const std::function<bool()>& done, float seconds) {
-    if (!Held(child, control, done, seconds))
-        throw PlaybookStuck(child.step(), "hold " + control, what);
-}
-
 void Push(Child& child, const std::string& control, float seconds) {
-    Held(
-        child, control, [] { return false; }, seconds);
+    const int frames =
+        std::max(1, static_cast<int>(seconds / engine::Runtime::Current().frameTime()));
+    int held = 0;
+    HoldUntil(
+        child, control, "a push on " + control, [&] { return ++held > frames; }, seconds + 1);
 }
 
 }  // namespace worksite

@@ -19,11 +19,8 @@ float UnitOnScreen();
 void CarryPiece(engine::Child& child, const std::string& button, const std::string& outline,
                 float hold);
 
-// Holds `control` down until `done` says so (at most `seconds`), then lets go.
-void HoldUntil(engine::Child& child, const std::string& control, const std::string& what,
-               const std::function<bool()>& done, float seconds);
-
-// Presses `control` for `seconds` (a short push) once it can be pressed.
+// Presses `control` for `seconds` (a short push) once it can be pressed; holding until
+// something is seen is the site's HoldUntil (game/levels/site/work_site.h).
 void Push(engine::Child& child, const std::string& control, float seconds);
 
 }  // namespace worksite

@@ -4,8 +4,6 @@
 #include "art/palette.h"
 #include "engine/transform.h"
 #include "engine/ui.h"
-#include "game/machines/drive_controls.h"
-#include "game/machines/vehicle_controller.h"
 
 using namespace engine;
 
@@ -81,38 +79,6 @@ ObjectBuilder SceneHand(ObjectBuilder parent, const std::string& name, Vector2 a
         .Scale(scale)
         .Sprite(art::HandHint(), SortingLayer::Hints);
     return holder;
-}
-
-Ref<ParticleSystem> SpawnSparkles(ObjectBuilder at, const std::string& name) {
-    auto sparkles = at.Child(name).Add<ParticleSystem>();
-    sparkles->burst = 18;
-    sparkles->duration = 0.1f;
-    sparkles->rate = 0;
-    sparkles->lifetime = 0.7f;
-    sparkles->speed = 3;
-    sparkles->spreadDegrees = 360;
-    sparkles->gravity = 1.5f;
-    sparkles->size = 0.16f;
-    sparkles->startColor = art::palette::YellowLight;
-    sparkles->endColor = Color(1, 1, 1, 0);
-    sparkles->sortingOrder = SortingLayer::Effects + 1;
-    return sparkles;
-}
-
-void DriveArrows(ObjectBuilder canvas, Ref<VehicleController> driving, ObjectBuilder& left,
-                 ObjectBuilder& right) {
-    left = canvas.Child("Left")
-               .Anchor({0, 0}, {150, 120}, SizeFor(art::ArrowLeft(), 150))
-               .Image(art::ArrowLeft());
-    right = canvas.Child("Right")
-                .Anchor({1, 0}, {-150, 120}, SizeFor(art::ArrowRight(), 150))
-                .Image(art::ArrowRight());
-    for (ObjectBuilder* arrow : {&left, &right}) {
-        arrow->Press(nullptr, nullptr);
-        arrow->Get<Button>()->colors.pressedColor = Color(0.85f, 0.85f, 0.85f, 1);
-    }
-    BindDriveControl(left, DriveDirection::Reverse, driving);
-    BindDriveControl(right, DriveDirection::Forward, driving);
 }
 
 }  // namespace worksite

@@ -12,8 +12,6 @@
 #include "engine/sprite.h"
 #include "engine/tween.h"
 
-class VehicleController;
-
 namespace worksite {
 
 // A hint that moves by `by` and back, for ever, while it is shown (local units: world units
@@ -62,11 +60,5 @@ engine::ObjectBuilder UiHand(engine::ObjectBuilder parent, const std::string& na
 // The pointing hand in the scene, its fingertip at the object's position.
 engine::ObjectBuilder SceneHand(engine::ObjectBuilder parent, const std::string& name,
                                 engine::Vector2 at, float scale = 0.9f);
-// A burst of sparkles where a piece lands.
-engine::Ref<engine::ParticleSystem> SpawnSparkles(engine::ObjectBuilder at,
-                                                  const std::string& name);
-// The two drive arrows in the bottom corners, bound to the driving controller.
-void DriveArrows(engine::ObjectBuilder canvas, engine::Ref<VehicleController> driving,
-                 engine::ObjectBuilder& left, engine::ObjectBuilder& right);
 
 }  // namespace worksite

@@ -6,6 +6,7 @@
 #include "engine/playbook.h"
 #include "game/levels/building/playbook_moves.h"
 #include "game/levels/house/house_construction_scene.h"
+#include "game/levels/site/work_site.h"
 
 using engine::Child;
 

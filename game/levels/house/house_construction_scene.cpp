@@ -22,6 +22,7 @@
 #include "game/levels/house/house_layout.h"
 #include "game/levels/site/celebration.h"
 #include "game/levels/site/site_backdrop.h"
+#include "game/levels/site/work_site.h"
 #include "game/machines/four_wheeler.h"
 #include "game/machines/machine_rig.h"
 #include "game/machines/vehicle.h"
@@ -160,6 +161,7 @@ void StepButtons(ObjectBuilder panel, const Ref<BuildHouseSceneManager>& manager
 }  // namespace
 
 void BuildHouseConstructionScene(Scene& scene) {
+    worksite::OpenOnItsOwn(scene);
     auto cam =
         scene.Spawn("Main Camera").At(kCraneStart + kCameraOffset, kCameraY, -10).Tag("MainCamera");
     cam.Add<Camera>()->backgroundColor = art::palette::SkyTop;
@@ -196,9 +198,9 @@ void BuildHouseConstructionScene(Scene& scene) {
     manager->Crane5 = crane.wheels;
     manager->TruckItems = truck.load;
 
-    auto canvas = SpawnCanvas(scene, "Canvas");
-    ObjectBuilder left = canvas, right = canvas;
-    worksite::DriveArrows(canvas, driving, left, right);
+    auto canvas = worksite::SpawnControls(scene);
+    auto left = worksite::DriveArrow(canvas, DriveDirection::Reverse, driving);
+    auto right = worksite::DriveArrow(canvas, DriveDirection::Forward, driving);
     manager->LeftButton = left;
     manager->RightButton = right;
     auto panel = canvas.Child("Scrollview")
@@ -227,7 +229,7 @@ void BuildHouseConstructionScene(Scene& scene) {
 
     auto effects = scene.Spawn("Effects");
     manager->particle =
-        worksite::SpawnSparkles(effects.Child("AtTheHouse").At(kHouseX, kGround + 3), "particle");
+        worksite::Sparkles(effects.Child("AtTheHouse").At(kHouseX, kGround + 3), "particle");
     manager->LevelCompletedParticle = SpawnConfetti(
         effects.Child("OverTheHouse").At(kHouseX, kGround + hs::kApex * hs::kHouseScale),
         "LevelCompletedParticle");

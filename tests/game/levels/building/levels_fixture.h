@@ -1,7 +1,8 @@
 #pragma once
-// A fresh run of the game (the persistent objects, the ad package) with a scene the test
-// builds itself under the name it needs (the levels' rules depend on the active scene's
-// name). The test ends the scene's loading itself, as the loading overlay would.
+// A fresh run of the game (the persistent objects, the ad package) for the building, house,
+// painting and decoration levels: the real scenes with a child that has the autoplay's
+// reflexes, or a scene the test builds itself under the name it needs (the levels' rules
+// depend on the active scene's name).
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +34,6 @@ class LevelsTest : public scenetest::SceneTest {
         rt().RegisterScene(name, std::move(build));
         Open(name);
     }
-    void FinishLoading() { EventManager::Instance->OnLoadingComplete.Invoke(); }
 
     // The run as the menu leaves it for a level: the stage and the level picked, the scenes
     // after this one stood in for when the chain does not have them yet, and a child with

@@ -44,7 +44,9 @@ class PickAndDragTest : public LevelsTest {
                 [this](Vector3 at) { placedAt = at; });
             EventManager::Instance->OnPickItem.AddListener([this] { ++picks; });
         }
-        FinishLoading();
+        // A work scene: the loading overlay runs first, and its end starts the picking.
+        ASSERT_TRUE(WaitFor([] { return !IsShown("LoadingPanel"); }, 5, "the loading overlay"));
+        player().Frame(2);
         Hush();
     }
 

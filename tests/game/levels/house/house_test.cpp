@@ -20,6 +20,7 @@
 #include "game/levels/house/detect_house_items_truck.h"
 #include "game/levels/house/house_construction_scene.h"
 #include "game/levels/house/house_item.h"
+#include "game/levels/site/work_site.h"
 #include "game/machines/vehicle.h"
 #include "game/machines/vehicle_controller.h"
 #include "tests/game/levels/building/levels_fixture.h"
