@@ -4,6 +4,7 @@
 #include "game/ads/test_ads_scene.h"
 #include "game/levels/building/level8_scene.h"
 #include "game/levels/house/house_construction_scene.h"
+#include "game/levels/painting/painting_scene.h"
 #include "game/flow/menu_scene.h"
 #include "game/flow/scene_flow.h"
 #include "game/flow/splash_scene.h"
@@ -33,6 +34,8 @@ const std::vector<SceneEntry>& GameScenes() {
         {scenes::WashScene, BuildWashingScene, PlayWashing},
         {kLevel8Scene, BuildLevel8Scene, PlayLevel8},
         {kHouseConstructionScene, BuildHouseConstructionScene, PlayHouseConstruction},
+        {kLevel9Scene, BuildLevel9Scene, PlayPainting},
+        {kHousePaintScene, BuildHousePaintScene, PlayPainting},
         // Development scenes, outside the chain: the runtime at work, and every ad format.
         {yard::kSceneName, yard::BuildYardScene, nullptr},
         {kTestAdsSceneName, BuildTestAdsScene, nullptr},

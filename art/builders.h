@@ -21,6 +21,7 @@ void AddEarthFleet(std::vector<Sprite>& out);  // art/fleet/earth/
 // The scenery of the building, house, painting and decoration levels (art/levels/).
 void AddBuildingLevelArt(std::vector<Sprite>& out);
 void AddHouseLevelArt(std::vector<Sprite>& out);
+void AddPaintingLevelArt(std::vector<Sprite>& out);
 void AddBuildFleet(std::vector<Sprite>& out);  // art/fleet/build/
 void AddPrepScenes(std::vector<Sprite>& out);  // art/levels/prep/
 

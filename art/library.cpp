@@ -33,6 +33,7 @@ struct Library {
         detail::AddPrepScenes(sprites);
         detail::AddBuildingLevelArt(sprites);
         detail::AddHouseLevelArt(sprites);
+        detail::AddPaintingLevelArt(sprites);
         for (const engine::Sprite& s : sprites) names.push_back(s.name());
         for (const engine::Sprite& s : sprites) byName.emplace(s.name(), &s);
     }

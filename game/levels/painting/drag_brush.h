@@ -33,6 +33,9 @@ class DragBrush : public engine::Component {
     static constexpr float kRestScale = 3.f;
     static constexpr float kFingerOffset = 1.5f;
     static constexpr float kPaintedAlpha = 0.3f;
+    // The bristles' box in the brush's own units (its trigger), from the brush's picture.
+    static constexpr engine::Vector2 kBristles{0.22f, 0.21f};
+    static constexpr engine::Vector2 kBristlesAt{-0.06f, 0};
     static inline const engine::Vector3 kHintEnd{25.7f, 1.63f, 0};
 
     void Awake() override;

@@ -11,6 +11,7 @@
 #include "engine/scene_kit.h"
 #include "game/levels/building/level8_scene.h"
 #include "game/levels/house/house_construction_scene.h"
+#include "game/levels/painting/painting_scene.h"
 #include "tests/game/levels/building/levels_fixture.h"
 
 namespace levelstest {
@@ -39,7 +40,9 @@ TEST_F(PicturesTest, Playbooks) {
         void (*play)(engine::Child&);
     };
     const Run runs[] = {{"Level8", 0, 7, PlayLevel8},
-                        {"HouseConstruction", 1, 7, PlayHouseConstruction}};
+                        {"HouseConstruction", 1, 7, PlayHouseConstruction},
+                        {"Level9", 0, 8, PlayPainting},
+                        {"HousePaint", 1, 8, PlayPainting}};
     for (const Run& r : runs) {
         if (only && r.scene != std::string(only)) continue;
         StartLevel(r.stage, r.level);
