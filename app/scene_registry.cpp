@@ -5,6 +5,7 @@
 #include "game/levels/building/level8_scene.h"
 #include "game/levels/house/house_construction_scene.h"
 #include "game/levels/painting/painting_scene.h"
+#include "game/levels/decoration/decoration_scene.h"
 #include "game/flow/menu_scene.h"
 #include "game/flow/scene_flow.h"
 #include "game/flow/splash_scene.h"
@@ -36,6 +37,8 @@ const std::vector<SceneEntry>& GameScenes() {
         {kHouseConstructionScene, BuildHouseConstructionScene, PlayHouseConstruction},
         {kLevel9Scene, BuildLevel9Scene, PlayPainting},
         {kHousePaintScene, BuildHousePaintScene, PlayPainting},
+        {kLevel10Scene, BuildLevel10Scene, PlayDecoration},
+        {kHouseDescorationScene, BuildHouseDescorationScene, PlayDecoration},
         // Development scenes, outside the chain: the runtime at work, and every ad format.
         {yard::kSceneName, yard::BuildYardScene, nullptr},
         {kTestAdsSceneName, BuildTestAdsScene, nullptr},

@@ -22,6 +22,7 @@ void AddEarthFleet(std::vector<Sprite>& out);  // art/fleet/earth/
 void AddBuildingLevelArt(std::vector<Sprite>& out);
 void AddHouseLevelArt(std::vector<Sprite>& out);
 void AddPaintingLevelArt(std::vector<Sprite>& out);
+void AddDecorationLevelArt(std::vector<Sprite>& out);
 void AddBuildFleet(std::vector<Sprite>& out);  // art/fleet/build/
 void AddPrepScenes(std::vector<Sprite>& out);  // art/levels/prep/
 

@@ -34,6 +34,7 @@ struct Library {
         detail::AddBuildingLevelArt(sprites);
         detail::AddHouseLevelArt(sprites);
         detail::AddPaintingLevelArt(sprites);
+        detail::AddDecorationLevelArt(sprites);
         for (const engine::Sprite& s : sprites) names.push_back(s.name());
         for (const engine::Sprite& s : sprites) byName.emplace(s.name(), &s);
     }

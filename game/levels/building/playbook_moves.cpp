@@ -25,17 +25,36 @@ float UnitOnScreen() {
     return static_cast<float>(Screen::height()) / 10;
 }
 
-void CarryPiece(Child& child, const std::string& button, const std::string& outline, float hold) {
-    Pressed(child, button, "hold " + button);
-    child.Watch(hold + 0.15f);
+namespace {
+
+// Frames with the finger down and the reflexes waiting (a reflex cannot tap while the
+// finger is busy).
+void Frames(Child& child, float seconds) {
+    const float frameTime = engine::Runtime::Current().frameTime();
+    for (float t = 0; t < seconds - 1e-4f; t += frameTime) child.player().Frame();
+}
+
+bool Aim(Child& child, const std::string& outline, float seconds) {
     Vector2 at;
-    child.WaitUntil(
-        outline + " to show where the piece goes", [&] { return child.WhereIs(outline, at); }, 2);
-    if (!child.player().MoveTo(ScriptTarget::Screen(at.x, at.y - UnitOnScreen()), 0.5f))
-        throw PlaybookStuck(child.step(), "carry the piece", child.player().lastError());
-    child.Watch(0.4f);
-    child.player().Release();
-    child.Watch(0.1f);
+    if (!child.WhereIs(outline, at)) return false;
+    return child.player().MoveTo(ScriptTarget::Screen(at.x, at.y - UnitOnScreen()), seconds);
+}
+
+}  // namespace
+
+void CarryPiece(Child& child, const std::string& button, const std::string& outline, float hold) {
+    // Something may come over the scene meanwhile (an ad): the child lets go, lets the
+    // reflexes deal with it, and carries the piece again.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        Pressed(child, button, "hold " + button);
+        Frames(child, hold + 0.15f);
+        // The camera may move to the piece's place as it comes loose: aim, then aim again.
+        if (Aim(child, outline, 0.5f) && Aim(child, outline, 0.15f)) Frames(child, 0.4f);
+        child.player().Release();
+        child.Watch(0.15f);
+        if (!child.IsThere(button)) return;  // placed: the button has left its list
+    }
+    throw PlaybookStuck(child.step(), "carry " + button, "its piece to stay on " + outline);
 }
 
 void Push(Child& child, const std::string& control, float seconds) {

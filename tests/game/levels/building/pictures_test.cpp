@@ -10,6 +10,7 @@
 #include "engine/camera.h"
 #include "engine/scene_kit.h"
 #include "game/levels/building/level8_scene.h"
+#include "game/levels/decoration/decoration_scene.h"
 #include "game/levels/house/house_construction_scene.h"
 #include "game/levels/painting/painting_scene.h"
 #include "tests/game/levels/building/levels_fixture.h"
@@ -39,10 +40,10 @@ TEST_F(PicturesTest, Playbooks) {
         int stage, level;
         void (*play)(engine::Child&);
     };
-    const Run runs[] = {{"Level8", 0, 7, PlayLevel8},
-                        {"HouseConstruction", 1, 7, PlayHouseConstruction},
-                        {"Level9", 0, 8, PlayPainting},
-                        {"HousePaint", 1, 8, PlayPainting}};
+    const Run runs[] = {
+        {"Level8", 0, 7, PlayLevel8},      {"HouseConstruction", 1, 7, PlayHouseConstruction},
+        {"Level9", 0, 8, PlayPainting},    {"HousePaint", 1, 8, PlayPainting},
+        {"Level10", 0, 9, PlayDecoration}, {"HouseDescoration", 1, 9, PlayDecoration}};
     for (const Run& r : runs) {
         if (only && r.scene != std::string(only)) continue;
         StartLevel(r.stage, r.level);
