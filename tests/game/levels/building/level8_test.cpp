@@ -21,10 +21,7 @@ namespace {
 
 class Level8Test : public LevelsTest {
   protected:
-    void OpenLevel8(int stage = 0) {
-        StartLevel(stage, 7);
-        Open("Level8");
-    }
+    void OpenLevel8(int stage = 0) { OpenLevel("Level8", stage, 7); }
     // Before the run: the level was finished once already.
     void FinishedBefore() {
         LevelStatus record = LevelStatus::Initial();

@@ -20,54 +20,19 @@
 #include "engine/transform.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_manager.h"
-#include "game/core/singleton.h"
-#include "game/flow/main_menu.h"
-#include "tests/support/scene_test.h"
+#include "tests/game/levels/work_scene_fixture.h"
 
 namespace levelstest {
 
-class LevelsTest : public scenetest::SceneTest {
+class LevelsTest : public workscenetest::WorkSceneTest {
   protected:
-    // Registers `build` under `name` and opens it.
-    void OpenBuilt(const std::string& name, std::function<void(engine::Scene&)> build) {
+    // Registers `build` under `name` and opens it as the level `levelIndex` of `stage`.
+    void OpenBuilt(const std::string& name, std::function<void(engine::Scene&)> build,
+                   int stage = 0, int levelIndex = 0) {
         StartRun();
         rt().RegisterScene(name, std::move(build));
-        Open(name);
+        OpenLevel(name, stage, levelIndex);
     }
-
-    // The run as the menu leaves it for a level: the stage and the level picked, the scenes
-    // after this one stood in for when the chain does not have them yet, and a child with
-    // the autoplay's reflexes (a full-screen ad is closed once it can be).
-    void StartLevel(int stage, int levelIndex) {
-        StartRun();
-        MainMenu::SelectedLevel = stage;
-        Singleton::SelectedLevel = levelIndex;
-        for (const char* next : {"WashScene"})
-            if (!rt().HasScene(next))
-                rt().RegisterScene(next, [](engine::Scene& s) {
-                    s.Spawn("Main Camera").At(0, 0, -10).Tag("MainCamera").Add<engine::Camera>();
-                });
-        child = std::make_unique<engine::Child>(player());
-        child->AddReflex([](engine::Child& c) {
-            if (c.CanPress("SimAdClose") &&
-                (!c.IsThere("SimAdProgress") || c.FillOf("SimAdProgressFill") >= 1))
-                c.Tap("SimAdClose");
-        });
-    }
-    // Plays the scene's playbook as autoplay would; a stuck child fails the test.
-    void Play(const std::function<void(engine::Child&)>& playbook) {
-        try {
-            playbook(*child);
-        } catch (const engine::PlaybookStuck& stuck) {
-            if (const char* folder = std::getenv("BRICKLANE_PICTURES"))
-                backend().WriteScreenshot(rt(), std::filesystem::path(folder) / "stuck.png");
-            ADD_FAILURE() << "stuck at \"" << stuck.step() << "\" (" << stuck.action()
-                          << "): waited for " << stuck.waitedFor() << "\n"
-                          << console.Joined();
-        }
-    }
-
-    std::unique_ptr<engine::Child> child;
 
     // The sound manager's source of a clip (null when it never played).
     static engine::AudioSource* Source(const std::string& clip) {
@@ -85,6 +50,19 @@ class LevelsTest : public scenetest::SceneTest {
         if (!AudioManager::instance) return;
         for (engine::Transform* child : AudioManager::instance->transform()->children())
             if (auto s = child->GetComponent<engine::AudioSource>()) s->Stop();
+    }
+    // Plays the scene's playbook as autoplay would; a stuck child fails the test (with a
+    // picture of the moment when BRICKLANE_PICTURES names a folder).
+    void Play(const std::function<void(engine::Child&)>& playbook) {
+        try {
+            playbook(*child);
+        } catch (const engine::PlaybookStuck& stuck) {
+            if (const char* folder = std::getenv("BRICKLANE_PICTURES"))
+                backend().WriteScreenshot(rt(), std::filesystem::path(folder) / "stuck.png");
+            ADD_FAILURE() << "stuck at \"" << stuck.step() << "\" (" << stuck.action()
+                          << "): waited for " << stuck.waitedFor() << "\n"
+                          << console.Joined();
+        }
     }
 };
 

@@ -46,8 +46,7 @@ TEST_F(PicturesTest, Playbooks) {
         {"Level10", 0, 9, PlayDecoration}, {"HouseDescoration", 1, 9, PlayDecoration}};
     for (const Run& r : runs) {
         if (only && r.scene != std::string(only)) continue;
-        StartLevel(r.stage, r.level);
-        Open(r.scene);
+        OpenLevel(r.scene, r.stage, r.level);
         int shot = 0;
         std::string last;
         float since = 0;

@@ -36,8 +36,7 @@ const Stage kStages[] = {{0, "Level10", "Building-Level10", {19.8f, 0.83f, -10}}
 class DecorationTest : public LevelsTest {
   protected:
     void OpenDecoration(const Stage& s) {
-        StartLevel(s.stage, 9);
-        Open(s.scene);
+        OpenLevel(s.scene, s.stage, 9);
         ASSERT_TRUE(
             WaitFor([&] { return child->CanPress("ScrollviewItems0"); }, 10, "the categories"));
     }

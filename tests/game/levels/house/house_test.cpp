@@ -32,10 +32,7 @@ namespace {
 
 class HouseTest : public LevelsTest {
   protected:
-    void OpenHouse() {
-        StartLevel(1, 7);
-        Open("HouseConstruction");
-    }
+    void OpenHouse() { OpenLevel("HouseConstruction", 1, 7); }
     void DriveToTheTruck() {
         try {
             worksite::HoldUntil(
@@ -203,22 +200,25 @@ TEST_F(HouseTest, EachPieceOfAOneByOneGroupBouncesTheHouse) {
 TEST_F(HouseTest, TheStageDressingChangesOnlyTheHouseStage) {
     for (int stage : {0, 1}) {
         SCOPED_TRACE(stage);
-        StartLevel(stage, 2);
         Ref<SpriteRenderer> background;
         Ref<GameObject> foreground;
         const Sprite* houseSky = &art::Get("HousePlot");
-        OpenBuilt("Level3", [&](Scene& s) {
-            s.Spawn("Main Camera").At(0, 0, -10).Tag("MainCamera").Add<Camera>();
-            background =
-                s.Spawn("Bg").Sprite("Level8Fence", SortingLayer::Scenery).Get<SpriteRenderer>();
-            foreground = s.Spawn("Front").Sprite("Level8Cone", SortingLayer::Props);
-            s.Spawn("BuildingSceneManager")
-                .With<BuildingSceneManager>([&](BuildingSceneManager& m) {
-                    m.Bgs = {background};
-                    m.Foregrounds = {foreground};
-                    m.Bg = houseSky;
-                });
-        });
+        OpenBuilt(
+            "Level3",
+            [&](Scene& s) {
+                s.Spawn("Main Camera").At(0, 0, -10).Tag("MainCamera").Add<Camera>();
+                background = s.Spawn("Bg")
+                                 .Sprite("Level8Fence", SortingLayer::Scenery)
+                                 .Get<SpriteRenderer>();
+                foreground = s.Spawn("Front").Sprite("Level8Cone", SortingLayer::Props);
+                s.Spawn("BuildingSceneManager")
+                    .With<BuildingSceneManager>([&](BuildingSceneManager& m) {
+                        m.Bgs = {background};
+                        m.Foregrounds = {foreground};
+                        m.Bg = houseSky;
+                    });
+            },
+            stage, 2);
         EXPECT_EQ(background->sprite == houseSky, stage == 1);
         EXPECT_EQ(foreground->activeSelf(), stage == 0);
     }

@@ -33,8 +33,7 @@ const Stage kStages[] = {{0, "Level9", "Building-Level9"}, {1, "HousePaint", "Ho
 class PaintingTest : public LevelsTest {
   protected:
     void OpenPainting(const Stage& s) {
-        StartLevel(s.stage, 8);
-        Open(s.scene);
+        OpenLevel(s.scene, s.stage, 8);
         ASSERT_TRUE(
             WaitFor([&] { return child->CanPress("Brush"); }, 10, "the brush after the truck"));
     }
@@ -162,27 +161,29 @@ TEST_F(PaintingTest, LettingGoOverTheBarStillPutsTheBrushBack) {
 class BrushTest : public LevelsTest {
   protected:
     void OpenBrush(int stage) {
-        StartLevel(stage, 8);
-        OpenBuilt("HousePaint", [this](Scene& s) {
-            s.Spawn("Main Camera").At(0, 0, -10).Tag("MainCamera").Add<Camera>();
-            auto t = s.Spawn("Tiles0")
-                         .Sprite("Level9Plaster", SortingLayer::Props)
-                         .Tag("wall")
-                         .Box({1, 1});
-            t.Add<Item>();
-            tile = t;
-            auto b = s.Spawn("Brush")
-                         .At(-6, 0)
-                         .Sprite("PaintBrush", SortingLayer::Props)
-                         .Box({0.2f, 0.2f})
-                         .Trigger();
-            b.Box({0.8f, 0.8f});
-            brush = b.Add<DragBrush>();
-            brush->soap = b.Clip("brush");
-            manager = s.Spawn("PaintSceneManager").Add<PaintSceneManager>();
-            manager->Tiles = {tile};
-            manager->Brush = b;
-        });
+        OpenBuilt(
+            "HousePaint",
+            [this](Scene& s) {
+                s.Spawn("Main Camera").At(0, 0, -10).Tag("MainCamera").Add<Camera>();
+                auto t = s.Spawn("Tiles0")
+                             .Sprite("Level9Plaster", SortingLayer::Props)
+                             .Tag("wall")
+                             .Box({1, 1});
+                t.Add<Item>();
+                tile = t;
+                auto b = s.Spawn("Brush")
+                             .At(-6, 0)
+                             .Sprite("PaintBrush", SortingLayer::Props)
+                             .Box({0.2f, 0.2f})
+                             .Trigger();
+                b.Box({0.8f, 0.8f});
+                brush = b.Add<DragBrush>();
+                brush->soap = b.Clip("brush");
+                manager = s.Spawn("PaintSceneManager").Add<PaintSceneManager>();
+                manager->Tiles = {tile};
+                manager->Brush = b;
+            },
+            stage, 8);
         ASSERT_TRUE(WaitFor([] { return !IsShown("LoadingPanel"); }, 5, "the loading overlay"));
         rt().SetFrameTime(Time::fixedDeltaTime);
         player().Frame(2);
