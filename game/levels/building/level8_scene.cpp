@@ -367,8 +367,8 @@ Ui SpawnScreen(Scene& scene, Building& b, Ref<Crane7> crane, Ref<VehicleControll
 
 void BuildLevel8Scene(Scene& scene) {
     worksite::OpenOnItsOwn(scene);
-    auto cam = scene.Spawn("Main Camera").At(kTruckStart + kTruckCamera, 0, -10).Tag("MainCamera");
-    cam.Add<Camera>()->backgroundColor = palette::SkyTop;
+    auto cam = worksite::SpawnCamera(scene, kTruckStart + kTruckCamera);
+    cam.Get<Camera>()->backgroundColor = palette::SkyTop;  // the camera climbs into the sky
     SpawnSiteBackdrop(scene, cam.transform(), -12, 46);
     // The sky keeps its sun and clouds above while the camera climbs with the building.
     for (const char* sky : {"Sky", "Sun", "Cloud0", "Cloud1", "Cloud2"})
@@ -378,10 +378,7 @@ void BuildLevel8Scene(Scene& scene) {
     Machines m = SpawnMachines(scene);
     Building b = SpawnBuilding(scene);
 
-    auto driving = scene.Spawn("VehicleController").Add<VehicleController>();
-    driving->Vehicle = m.truck;
-    driving->Camera = cam.transform();
-    driving->StartPoint = kTruckStart;
+    auto driving = worksite::SpawnController(scene, cam, m.truck, kTruckStart);
 
     Ui s = SpawnScreen(scene, b, m.crane7, driving);
     m.crane7->Joypad = s.joypad;

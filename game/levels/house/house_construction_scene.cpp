@@ -78,18 +78,11 @@ struct Crane {
 };
 
 Crane SpawnCrane(Scene& scene) {
-    auto crane = SpawnMachine(scene.Spawn("crane5").At(kCraneStart, kSiteTrackY), "MobileCrane");
-    auto wheels = crane.root.Add<FourWheeler>();
-    wheels->Wheels = crane.PartsStartingWith("Wheels");
-    wheels->MovingParts = crane.PartsStartingWith("MovingParts");
-    wheels->RotationParts = crane.PartsStartingWith("RotationParts");
+    auto crane = worksite::SpawnDriven(scene, "crane5", "MobileCrane", kCraneStart, kCraneStop,
+                                       kCameraOffset);
     crane.Part("Hook").Add<HangPlumb>();
-    crane.root.With<Vehicle>([](Vehicle& v) {
-        v.EndPoint = kCraneStop;
-        v.offsetCamera = kCameraOffset;
-    });
-    crane.root.Box({5.6f, 2.6f}, {0, 0.1f});
-    return {wheels, crane.root};
+    crane.root().Box({5.6f, 2.6f}, {0, 0.1f});
+    return {crane.wheeler, crane.root()};
 }
 
 // The house truck and its tap area; returns the truck's load and the flying pieces' start.
@@ -162,18 +155,14 @@ void StepButtons(ObjectBuilder panel, const Ref<BuildHouseSceneManager>& manager
 
 void BuildHouseConstructionScene(Scene& scene) {
     worksite::OpenOnItsOwn(scene);
-    auto cam =
-        scene.Spawn("Main Camera").At(kCraneStart + kCameraOffset, kCameraY, -10).Tag("MainCamera");
-    cam.Add<Camera>()->backgroundColor = art::palette::SkyTop;
+    auto cam = worksite::SpawnCamera(scene, kCraneStart + kCameraOffset);
+    cam.At(kCraneStart + kCameraOffset, kCameraY, -10);
     SpawnSiteBackdrop(scene, cam.transform(), -16, 40);
     Scenery(scene);
     Crane crane = SpawnCrane(scene);
     Truck truck = SpawnTruck(scene);
 
-    auto driving = scene.Spawn("VehicleController").Add<VehicleController>();
-    driving->Vehicle = crane.root;
-    driving->Camera = cam.transform();
-    driving->StartPoint = kCraneStart;
+    auto driving = worksite::SpawnController(scene, cam, crane.root, kCraneStart);
 
     auto manager = scene.Spawn("BuildHouseSceneManager").Add<BuildHouseSceneManager>();
     auto house = scene.Spawn("House").At(kHouseX, kGround).Scale(hs::kHouseScale);

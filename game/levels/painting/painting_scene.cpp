@@ -132,12 +132,10 @@ void BuildPaintScene(Scene& scene, bool house) {
     Scenery(scene, kWallX + (house ? 3.9f : 2.6f));
     std::vector<Ref<GameObject>> tiles = house ? HouseTiles(scene) : BuildingTiles(scene);
 
-    auto truck = SpawnMachine(scene.Spawn("Vehicle").At(kTruckFrom, kSiteTrackY), "PaintTruck");
-    auto wheels = truck.root.Add<FourWheeler>();
-    wheels->Wheels = truck.PartsStartingWith("Wheels");
-    wheels->MovingParts = truck.PartsStartingWith("MovingParts");
-    wheels->ScalingParts = truck.PartsStartingWith("ScalingParts");
-    wheels->RotationParts = truck.PartsStartingWith("RotationParts");
+    // Driven by the scene, not by a controller: its track end is where it stops.
+    auto driven =
+        worksite::SpawnDriven(scene, "Vehicle", "PaintTruck", kTruckFrom, look.truckStop, 0);
+    MachineObjects& truck = driven.machine;
 
     // The brush: its bristles paint (the trigger), the whole of it can be picked up.
     auto brush = truck.root.Child("Brush")
