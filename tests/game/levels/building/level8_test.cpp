@@ -82,9 +82,7 @@ TEST_F(Level8Test, TheChildRaisesTheBuildingAndTheWashingFollows) {
     EXPECT_EQ(ActiveSceneName(), "Level8") << "the washing comes 5 s after";
     ASSERT_TRUE(WaitForScene("WashScene", 1));
     EXPECT_FALSE(SavedProgress().HouseStatus.Get(7));
-    bool reported = false;
-    for (const std::string& e : ProgressEvents()) reported |= e == "User/Building-Level8/Completed";
-    EXPECT_TRUE(reported);
+    EXPECT_TRUE(Reported("User/Building-Level8/Completed"));
 }
 
 // The lists open one button at a time; the first wall lists of a first play have no star.
@@ -178,9 +176,7 @@ TEST_F(Level8Test, InTheHouseStageTheLevelIsRecordedForTheHouse) {
     ASSERT_TRUE(WaitForScene("WashScene", 30));
     EXPECT_TRUE(SavedProgress().HouseStatus.Get(7));
     EXPECT_FALSE(SavedProgress().BuildingStatus.Get(7));
-    bool reported = false;
-    for (const std::string& e : ProgressEvents()) reported |= e == "User/House-Level8/Completed";
-    EXPECT_TRUE(reported);
+    EXPECT_TRUE(Reported("User/House-Level8/Completed"));
 }
 
 }  // namespace

@@ -24,6 +24,14 @@
 
 namespace levelstest {
 
+// A level's scene in one stage, and the level name its completion is reported under.
+struct StageScene {
+    int stage;
+    const char* scene;
+    const char* levelName;
+    std::string Completed() const { return std::string("User/") + levelName + "/Completed"; }
+};
+
 class LevelsTest : public workscenetest::WorkSceneTest {
   protected:
     // Registers `build` under `name` and opens it as the level `levelIndex` of `stage`.

@@ -24,18 +24,14 @@ using namespace engine;
 namespace levelstest {
 namespace {
 
-struct Stage {
-    int stage;
-    const char* scene;
-    const char* levelName;
-    Vector3 view;
-};
-const Stage kStages[] = {{0, "Level10", "Building-Level10", {19.8f, 0.83f, -10}},
-                         {1, "HouseDescoration", "House-Level10", {24.37f, 0.83f, -10}}};
+const StageScene kStages[] = {{0, "Level10", "Building-Level10"},
+                              {1, "HouseDescoration", "House-Level10"}};
+// Where the camera ends, by stage.
+const Vector3 kViews[] = {{19.8f, 0.83f, -10}, {24.37f, 0.83f, -10}};
 
 class DecorationTest : public LevelsTest {
   protected:
-    void OpenDecoration(const Stage& s) {
+    void OpenDecoration(const StageScene& s) {
         OpenLevel(s.scene, s.stage, 9);
         ASSERT_TRUE(
             WaitFor([&] { return child->CanPress("ScrollviewItems0"); }, 10, "the categories"));
@@ -54,7 +50,7 @@ class DecorationTest : public LevelsTest {
 };
 
 TEST_F(DecorationTest, TheChildDecoratesEveryCategoryAndTheMenuFollowsWithoutWashing) {
-    for (const Stage& s : kStages) {
+    for (const StageScene& s : kStages) {
         SCOPED_TRACE(s.scene);
         OpenDecoration(s);
         console.Clear();
@@ -72,14 +68,11 @@ TEST_F(DecorationTest, TheChildDecoratesEveryCategoryAndTheMenuFollowsWithoutWas
         EXPECT_FALSE(IsShown("Scrollview"));
         EXPECT_TRUE(SavedProgress().Status(s.stage).Get(9));
         player().Wait(2.1f);
-        EXPECT_EQ(CameraAt(), s.view) << "the camera glides to the finished scene";
+        EXPECT_EQ(CameraAt(), kViews[s.stage]) << "the camera glides to the finished scene";
         player().Wait(2.5f);
         EXPECT_EQ(ActiveSceneName(), s.scene) << "the menu comes 3 s after";
         ASSERT_TRUE(WaitForScene("MainMenu", 1)) << "no washing after the last level";
-        bool reported = false;
-        for (const std::string& e : ProgressEvents())
-            reported |= e == std::string("User/") + s.levelName + "/Completed";
-        EXPECT_TRUE(reported);
+        EXPECT_TRUE(Reported(s.Completed()));
     }
 }
 

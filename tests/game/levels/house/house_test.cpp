@@ -93,9 +93,7 @@ TEST_F(HouseTest, TheChildBuildsTheHouseAndDrivesTheCraneAwayToTheWashing) {
     player().Wait(1.5f);
     EXPECT_EQ(ActiveSceneName(), "HouseConstruction") << "the washing comes 2 s after";
     ASSERT_TRUE(WaitForScene("WashScene", 1));
-    bool reported = false;
-    for (const std::string& e : ProgressEvents()) reported |= e == "User/House-Level8/Completed";
-    EXPECT_TRUE(reported);
+    EXPECT_TRUE(Reported("User/House-Level8/Completed"));
 }
 
 TEST_F(HouseTest, ThePlaybookBuildsTheHouse) {

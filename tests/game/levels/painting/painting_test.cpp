@@ -23,16 +23,11 @@ using namespace engine;
 namespace levelstest {
 namespace {
 
-struct Stage {
-    int stage;
-    const char* scene;
-    const char* levelName;
-};
-const Stage kStages[] = {{0, "Level9", "Building-Level9"}, {1, "HousePaint", "House-Level9"}};
+const StageScene kStages[] = {{0, "Level9", "Building-Level9"}, {1, "HousePaint", "House-Level9"}};
 
 class PaintingTest : public LevelsTest {
   protected:
-    void OpenPainting(const Stage& s) {
+    void OpenPainting(const StageScene& s) {
         OpenLevel(s.scene, s.stage, 8);
         ASSERT_TRUE(
             WaitFor([&] { return child->CanPress("Brush"); }, 10, "the brush after the truck"));
@@ -66,34 +61,23 @@ class PaintingTest : public LevelsTest {
 };
 
 TEST_F(PaintingTest, TheChildPaintsTheWallAndTheTruckDrivesOffToTheWashing) {
-    for (const Stage& s : kStages) {
+    for (const StageScene& s : kStages) {
         SCOPED_TRACE(s.scene);
         OpenPainting(s);
-        const int before = static_cast<int>(ProgressEvents().size());
         Ref<Transform> truck = GameObject::Find("Vehicle")->transform();
         EXPECT_NEAR(truck->position().x, s.stage == 0 ? 20.f : 18.f, 1e-3f)
             << "the truck stopped at its place";
-        try {
-            child->Step("paint");
-            // The playbook's painting, then a look before the truck leaves.
-            PlayPainting(*child);
-        } catch (const PlaybookStuck& stuck) {
-            FAIL() << stuck.step() << ": " << stuck.waitedFor();
-        }
+        Play(PlayPainting);
         EXPECT_EQ(ActiveSceneName(), "WashScene");
         EXPECT_TRUE(SavedProgress().Status(s.stage).Get(8));
-        std::vector<std::string> events = ProgressEvents();
-        bool reported = false;
-        for (size_t i = static_cast<size_t>(before); i < events.size(); ++i)
-            reported |= events[i] == std::string("User/") + s.levelName + "/Completed";
-        EXPECT_TRUE(reported);
+        EXPECT_TRUE(Reported(s.Completed()));
     }
 }
 
 // Every tile can be reached and painted by the brush; in the House stage the gable's tiles
 // take paint only once eleven tiles are done, so the scene starts with enough live ones.
 TEST_F(PaintingTest, EveryTileIsReachedAndTheBarFillsExactlyWithTheLast) {
-    for (const Stage& s : kStages) {
+    for (const StageScene& s : kStages) {
         SCOPED_TRACE(s.scene);
         OpenPainting(s);
         std::vector<Ref<GameObject>> tiles = Tiles();
