@@ -69,6 +69,8 @@ void BuildStorey(Child& child, int k, bool autoComplete) {
                           {"FrontWall", "floor1front", "FrontWalls"}};
     const std::string extra = k == 0 ? "Awning" : "Balcony";
     const std::string order[] = {"BackWall", "Pillars", "FrontWall", extra};
+    child.WaitUntil(
+        "the storey's list", [&] { return child.IsThere(list); }, 10);
     for (const std::string& entry : order) {
         const std::string button = list + "/" + entry;
         if (entry == "Pillars" || entry == extra) {
@@ -76,13 +78,14 @@ void BuildStorey(Child& child, int k, bool autoComplete) {
             continue;
         }
         const Wall& wall = entry == "BackWall" ? walls[0] : walls[1];
-        child.Tap(button);
+        const std::string wallList = std::string(wall.list) + suffix;
+        if (!child.IsThere(button) && !child.IsThere(wallList)) continue;  // built already
+        if (!child.IsThere(wallList)) child.Tap(button);
         child.Watch(0.3f);
         if (autoComplete && child.CanPress("AutoCompleteButton")) {
             child.Tap("AutoCompleteButton");
             continue;
         }
-        const std::string wallList = std::string(wall.list) + suffix;
         for (int p = 0; p < 3; ++p)
             worksite::CarryPiece(child, wallList + "/" + Numbered("Piece", p),
                                  floor + "/" + Numbered(wall.group, k) + "/" + Numbered("Items", p),

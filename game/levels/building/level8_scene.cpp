@@ -46,7 +46,7 @@ constexpr float kBuildingX = kCraneX - 8.5f;  // where the crane's hook reaches 
 constexpr float kGround = kSiteTrackY - 1.2f;
 constexpr float kTruckStart = 2;
 constexpr float kTruckStop = kCraneX - 14.23f + 0.85f;  // its slab under the hook at rest
-constexpr float kTruckCamera = 5;  // the whole truck in view as it comes
+constexpr float kTruckCamera = 5;                       // the whole truck in view as it comes
 constexpr float kHold = 0.35f;
 constexpr float kScrollSpeed = 80;
 

@@ -43,6 +43,7 @@ bool Aim(Child& child, const std::string& outline, float seconds) {
 }  // namespace
 
 void CarryPiece(Child& child, const std::string& button, const std::string& outline, float hold) {
+    if (!child.IsThere(button)) return;  // placed already
     // Something may come over the scene meanwhile (an ad): the child lets go, lets the
     // reflexes deal with it, and carries the piece again.
     for (int attempt = 0; attempt < 4; ++attempt) {

@@ -19,7 +19,9 @@ constexpr float kHold = 0.35f;
 void DecorateWith(Child& child, int category) {
     const std::string list = "Items" + std::to_string(category);
     child.Step("decorate with category " + std::to_string(category + 1));
-    child.Tap("ScrollviewItems" + std::to_string(category));
+    const std::string button = "ScrollviewItems" + std::to_string(category);
+    if (!child.IsThere(button)) return;  // all its pieces are placed already
+    child.Tap(button);
     // The child sees the scene's stage in what stands there: the building or the house.
     const int stage = child.IsThere("Building") ? 0 : 1;
     for (const PieceSpot& spot : Categories(stage)[category].pieces) {
