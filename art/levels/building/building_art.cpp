@@ -81,8 +81,17 @@ Sprite Balcony() {
     const float w = kBalconySize.x, h = kBalconySize.y;
     s.RoundedRect({0, -h / 2 + 0.09f}, {w, 0.18f}, 0.06f, p::GreyLight).Outline(kLine);  // ledge
     const float railY = h / 2 - 0.06f;
-    for (float x = -w / 2 + 0.18f; x < w / 2 - 0.1f; x += 0.26f)
-        s.RoundedRect({x, 0.02f}, {0.07f, h - 0.2f}, 0.03f, p::White).Outline(kLine * 0.6f);
+    // Plain bars (a dark box under a white one): a rounded outline on each would cost too
+    // many triangles for a piece drawn three times over.
+    auto box = [&s](Vector2 c, Vector2 half, Color color) {
+        s.Polygon({{c.x - half.x, c.y - half.y}, {c.x + half.x, c.y - half.y}, {c.x + half.x, c.y + half.y},
+                   {c.x - half.x, c.y + half.y}},
+                  color);
+    };
+    for (float x = -w / 2 + 0.18f; x < w / 2 - 0.1f; x += 0.26f) {
+        box({x, 0.02f}, {0.035f + kLine * 0.6f, (h - 0.2f) / 2}, p::Outline);
+        box({x, 0.02f}, {0.035f, (h - 0.2f) / 2 - 0.01f}, p::White);
+    }
     s.RoundedRect({0, railY}, {w, 0.12f}, 0.06f, p::White).Outline(kLine);
     // Two flower pots on the rail.
     for (float x : {-1.3f, 1.3f}) {
