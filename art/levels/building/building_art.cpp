@@ -84,7 +84,9 @@ Sprite Balcony() {
     // Plain bars (a dark box under a white one): a rounded outline on each would cost too
     // many triangles for a piece drawn three times over.
     auto box = [&s](Vector2 c, Vector2 half, Color color) {
-        s.Polygon({{c.x - half.x, c.y - half.y}, {c.x + half.x, c.y - half.y}, {c.x + half.x, c.y + half.y},
+        s.Polygon({{c.x - half.x, c.y - half.y},
+                   {c.x + half.x, c.y - half.y},
+                   {c.x + half.x, c.y + half.y},
                    {c.x - half.x, c.y + half.y}},
                   color);
     };
@@ -138,10 +140,11 @@ Sprite Foundation() {
     return s;
 }
 
+// Where the foundation goes, a little inside it: the foundation covers it once it is there.
 Sprite FoundationMark() {
     Sprite s("Level8FoundationMark");
-    const Vector2 half{kFoundationSize.x / 2, 0.3f};
-    s.RoundedRect({0, 0}, {kFoundationSize.x, 0.6f}, 0.1f, Faded(p::YellowLight, 0.45f));
+    const Vector2 half = kFoundationSize / 2 - Vector2{0.08f, 0.06f};
+    s.RoundedRect({0, 0}, half * 2, 0.08f, Faded(p::YellowLight, 0.45f));
     DashedBox(s, -half, half, 0.22f, 0.08f, p::Yellow);
     return s;
 }

@@ -162,10 +162,10 @@ Building SpawnBuilding(Scene& scene) {
     Building b;
     auto site = scene.Spawn("Building").At(kBuildingX, kGround);
     b.mark = site.Child("Foundation")
-                 .At(0, 0.2f)
+                 .At(0, bld::kFoundationMiddle)
                  .Sprite("Level8FoundationMark", SortingLayer::Props)
                  .Tag("Stone")
-                 .Box({bld::kFoundationSize.x, 0.6f});
+                 .Box({bld::kFoundationSize.x, 0.6f}, {0, 0.12f});
     b.base = site.Child("Base")
                  .At(0, bld::kFoundationMiddle)
                  .Sprite("Level8Foundation", SortingLayer::Props, 5)
