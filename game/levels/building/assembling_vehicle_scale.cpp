@@ -1,8 +1,5 @@
 #include "game/levels/building/assembling_vehicle_scale.h"
 
-// The assembling scene's controller comes with the preparation scenes; a build without them
-// has no controller to ask.
-#if __has_include("game/prep/vehicle_items_controller.h")
 #include "game/prep/vehicle_items_controller.h"
 
 bool AssemblingVehicleScaleX(float& scaleX) {
@@ -11,8 +8,3 @@ bool AssemblingVehicleScaleX(float& scaleX) {
     scaleX = controller->transform()->localScale().x;
     return true;
 }
-#else
-bool AssemblingVehicleScaleX(float&) {
-    return false;
-}
-#endif

@@ -6,8 +6,8 @@
 #include "game/core/singleton.h"
 #include "game/flow/main_menu.h"
 #include "game/levels/building/work_scene_calls.h"
-#include "game/levels/painting/item.h"
 #include "game/levels/painting/paint_scene_manager.h"
+#include "game/prep/washing_items.h"
 
 using namespace engine;
 

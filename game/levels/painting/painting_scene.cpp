@@ -20,13 +20,13 @@
 #include "game/levels/building/scene_pieces.h"
 #include "game/levels/house/house_layout.h"
 #include "game/levels/painting/drag_brush.h"
-#include "game/levels/painting/item.h"
 #include "game/levels/painting/paint_scene_manager.h"
 #include "game/levels/site/celebration.h"
 #include "game/levels/site/site_backdrop.h"
 #include "game/levels/site/work_site.h"
 #include "game/machines/four_wheeler.h"
 #include "game/machines/machine_rig.h"
+#include "game/prep/washing_items.h"
 
 using namespace engine;
 namespace bld = art::building;

@@ -13,9 +13,9 @@
 #include "engine/ui.h"
 #include "game/levels/building/playbook_moves.h"
 #include "game/levels/painting/drag_brush.h"
-#include "game/levels/painting/item.h"
 #include "game/levels/painting/paint_scene_manager.h"
 #include "game/levels/painting/painting_scene.h"
+#include "game/prep/washing_items.h"
 #include "tests/game/levels/building/levels_fixture.h"
 
 using namespace engine;
