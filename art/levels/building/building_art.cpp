@@ -144,7 +144,7 @@ Sprite Foundation() {
 Sprite FoundationMark() {
     Sprite s("Level8FoundationMark");
     const Vector2 half = kFoundationSize / 2 - Vector2{0.08f, 0.06f};
-    s.RoundedRect({0, 0}, half * 2, 0.08f, Faded(p::YellowLight, 0.45f));
+    s.RoundedRect({0, 0}, half * 2, 0.08f, SeeThrough(p::YellowLight, 0.45f));
     DashedBox(s, -half, half, 0.22f, 0.08f, p::Yellow);
     return s;
 }
@@ -152,10 +152,10 @@ Sprite FoundationMark() {
 Sprite Plan() {
     Sprite s("Level8Plan");
     const Vector2 half = Vector2{kWallWidth, kStoreyHeight} / 2;
-    s.RoundedRect({0, 0}, {kWallWidth, kStoreyHeight}, 0.06f, Faded(p::White, 0.32f));
+    s.RoundedRect({0, 0}, {kWallWidth, kStoreyHeight}, 0.06f, SeeThrough(p::White, 0.32f));
     for (float x : kColumnX)
-        s.Stroke({{x, -half.y + 0.1f}, {x, half.y - 0.1f}}, 0.03f, Faded(p::White, 0.6f));
-    s.Stroke({{-half.x + 0.1f, 0}, {half.x - 0.1f, 0}}, 0.03f, Faded(p::White, 0.6f));
+        s.Stroke({{x, -half.y + 0.1f}, {x, half.y - 0.1f}}, 0.03f, SeeThrough(p::White, 0.6f));
+    s.Stroke({{-half.x + 0.1f, 0}, {half.x - 0.1f, 0}}, 0.03f, SeeThrough(p::White, 0.6f));
     DashedBox(s, -half, half, 0.18f, 0.07f, p::White);
     return s;
 }
@@ -223,7 +223,7 @@ Sprite Fence() {
     const float w = 4.0f, h = 1.6f;
     for (float x : {-w / 2 + 0.1f, w / 2 - 0.1f})
         s.RoundedRect({x, h / 2}, {0.14f, h}, 0.04f, p::GreyDark).Outline(kLine);
-    s.RoundedRect({0, h / 2 + 0.02f}, {w - 0.3f, h - 0.3f}, 0.04f, Faded(p::GreyLight, 0.35f))
+    s.RoundedRect({0, h / 2 + 0.02f}, {w - 0.3f, h - 0.3f}, 0.04f, SeeThrough(p::GreyLight, 0.35f))
         .Outline(kLine * 0.7f);
     for (float x = -w / 2 + 0.35f; x < w / 2 - 0.2f; x += 0.3f) {
         s.Stroke({{x, 0.2f}, {x + 0.3f, h - 0.18f}}, 0.025f, p::Grey);

@@ -36,7 +36,7 @@ void Window(Sprite& s, Vector2 c, Vector2 size, Color frame, bool arch, bool cur
                        {x - side * w * 0.22f, top},
                        {x - side * w * 0.08f, c.y - h * 0.1f},
                        {x, c.y - h * 0.22f}},
-                      Faded(p::Red, 0.9f))
+                      SeeThrough(p::Red, 0.9f))
                 .Outline(kLine * 0.5f);
         }
     }

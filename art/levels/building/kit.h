@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/builders.h"
+#include "art/fleet/build/common.h"
 #include "art/palette.h"
 
 namespace art::detail::site {
@@ -12,15 +13,10 @@ namespace art::detail::site {
 namespace p = palette;
 inline constexpr float kLine = p::OutlineWidth;
 
-constexpr Color Lighter(Color c, float t) {
-    return Color::Lerp(c, p::White, t);
-}
-constexpr Color Darker(Color c, float t) {
-    return Color::Lerp(c, Color{0, 0, 0, c.a}, t);
-}
-constexpr Color Faded(Color c, float alpha) {
-    return {c.r, c.g, c.b, alpha};
-}
+// The fleet's colour mixes: towards white, towards black, see-through.
+using build::Darker;
+using build::Lighter;
+using build::SeeThrough;
 
 // A window of `size` centred on `c`: frame, panes with a glare, a sill; `arch` rounds its
 // top; `curtains` adds two little curtains.

@@ -63,7 +63,7 @@ Sprite StreetLamp() {
     Sprite s("Level10StreetLamp");
     s.RoundedRect({0, -1.15f}, {0.4f, 0.2f}, 0.06f, p::GreyDark).Outline(kLine);
     s.RoundedRect({0, -0.2f}, {0.12f, 1.9f}, 0.05f, p::GreyDark).Outline(kLine);
-    s.Circle({0, 0.98f}, 0.28f, Faded(p::YellowLight, 0.45f));
+    s.Circle({0, 0.98f}, 0.28f, SeeThrough(p::YellowLight, 0.45f));
     s.RoundedRect({0, 0.95f}, {0.36f, 0.42f}, 0.08f, p::YellowLight)
         .Gradient(p::White, p::YellowLight)
         .Outline(kLine);

@@ -206,7 +206,7 @@ Sprite Plot() {
                {kWallRight, kEaveY},
                {0, kApex},
                {kWallLeft, kEaveY}},
-              Faded(p::White, 0.28f));
+              SeeThrough(p::White, 0.28f));
     auto dash = [&](Vector2 a, Vector2 b) {
         Vector2 d = b - a;
         float len = d.magnitude();
