@@ -277,6 +277,11 @@ void StoreyLists(Ui& s, Building& b, ObjectBuilder wallPanel) {
     const char* extraIcon[] = {"Level8IconAwning", "Level8IconBalcony", "Level8IconBalcony"};
     for (int k = 0; k < bld::kStoreys; ++k) {
         auto storey = content.Child(Numbered("ScrollViewItems", k)).Stretch();
+        storey.With<worksite::PackList>([](worksite::PackList& pack) {
+            pack.vertical = true;
+            pack.first = -58;
+            pack.step = 115;
+        });
         struct Entry {
             const char* name;
             const char* icon;
@@ -300,6 +305,10 @@ void StoreyLists(Ui& s, Building& b, ObjectBuilder wallPanel) {
             std::string listName = std::string("floor1") + (back ? "back" : "front") +
                                    (k == 0 ? "" : std::to_string(k + 1));
             auto wallList = wallPanel.Child(listName).Stretch();
+            wallList.With<worksite::PackList>([](worksite::PackList& pack) {
+                pack.first = 85;
+                pack.step = 150;
+            });
             auto floor = wallList.Add<Floor>();
             floor->Items = b.buttons[k][i];
             for (int p = 0; p < 3; ++p) {

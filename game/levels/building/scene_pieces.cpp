@@ -44,6 +44,20 @@ void PulseWhenOpen::OnDisable() {
     transform()->SetLocalScale({1, 1, 1});
 }
 
+void PackList::LateUpdate() {
+    float at = first;
+    for (Transform* child : transform()->children()) {
+        if (!child->gameObject()->activeSelf() || !child->GetComponent<Selectable>()) continue;
+        Vector3 p = child->localPosition();
+        if (vertical)
+            p.y = at;
+        else
+            p.x = at;
+        child->SetLocalPosition(p);
+        at += vertical ? -step : step;
+    }
+}
+
 void RiseWithCamera::Start() {
     if (cameraTransform) offset_ = transform()->position().y - cameraTransform->position().y;
 }

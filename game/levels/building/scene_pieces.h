@@ -41,6 +41,16 @@ class PulseWhenOpen : public engine::Component {
     bool open_ = false;
 };
 
+// Keeps the controls of a list close together as some leave it: each shown control (a child
+// with a button) takes the next place along the list, so the first place is never empty.
+class PackList : public engine::Component {
+  public:
+    bool vertical = false;
+    float first = 0;   // canvas units: where the first control's middle goes
+    float step = 100;  // from one control's middle to the next (down the list when vertical)
+    void LateUpdate() override;
+};
+
 // Keeps an object of the sky at its height on the screen while the camera moves up and down.
 class RiseWithCamera : public engine::Component {
   public:

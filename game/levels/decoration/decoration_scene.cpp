@@ -113,6 +113,10 @@ void BuildDecorationScene(Scene& scene, int stage) {
         canvas.Child("Scrollview")
             .Anchor({0.5f, 1}, {0, -72}, {6 * (kCategoryButton + 12) + 16, kCategoryButton + 20});
     row.Panel(Color(1, 1, 1, 0.5f));
+    row.With<worksite::PackList>([](worksite::PackList& pack) {
+        pack.first = 8 + (kCategoryButton + 12) * 0.5f;
+        pack.step = kCategoryButton + 12;
+    });
     // The open category's pieces, along the bottom.
     auto strip = canvas.Child("Subview")
                      .Anchor({0.5f, 0}, {0, 92}, {640, kPieceButton + 32})
@@ -131,6 +135,10 @@ void BuildDecorationScene(Scene& scene, int stage) {
                         {kCategoryButton, kCategoryButton})
                 .Image(category.icon);
         auto list = content.Child(Numbered("Items", c)).Stretch();
+        list.With<worksite::PackList>([](worksite::PackList& pack) {
+            pack.first = 80;
+            pack.step = 150;
+        });
         list.Add<DecorationSubView>()->ViewItem = button;
         for (size_t p = 0; p < category.pieces.size(); ++p) {
             const decoration::PieceSpot& spot = category.pieces[p];
