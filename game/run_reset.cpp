@@ -30,6 +30,8 @@
 #include "game/levels/level2/level2_manager.h"
 #include "game/levels/level3/level3_manager.h"
 #include "game/levels/level4/level4_manager.h"
+#include "game/levels/level6/drag_controller.h"
+#include "game/levels/level6/level6_manager.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
 #include "game/machines/drill_crane.h"
 #include "game/machines/vehicle_controller.h"
@@ -52,6 +54,8 @@ void ResetGameRunState() {
     AdsDefination::ResetRunState();
     BannerPromotion::ResetRunState();
     StoneCrusherLevelManager::ResetRunState();
+    Level6Manager::ResetRunState();
+    DragController::ResetRunState();
     VehicleController::ResetRunState();
     DrillCrane::ResetRunState();
     Level1Manager::ResetRunState();
