@@ -30,6 +30,7 @@
 #include "game/levels/level2/level2_manager.h"
 #include "game/levels/level3/level3_manager.h"
 #include "game/levels/level4/level4_manager.h"
+#include "game/levels/level5/sand_scene_manager.h"
 #include "game/levels/level6/drag_controller.h"
 #include "game/levels/level6/level6_manager.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
@@ -54,6 +55,7 @@ void ResetGameRunState() {
     AdsDefination::ResetRunState();
     BannerPromotion::ResetRunState();
     StoneCrusherLevelManager::ResetRunState();
+    SandSceneManager::ResetRunState();
     Level6Manager::ResetRunState();
     DragController::ResetRunState();
     VehicleController::ResetRunState();
