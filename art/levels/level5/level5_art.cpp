@@ -237,42 +237,30 @@ Sprite GroundSandSprite() {
 // ---- buttons
 
 Sprite BucketButtonSprite() {
-    Sprite s = LevelButton(level5::BucketButton, p::Orange);
+    Sprite s = RoundButton(level5::BucketButton, p::Orange);
     BucketIcon(s, kSand);
     return s;
 }
 
 Sprite DumpButtonSprite() {
-    Sprite s = LevelButton(level5::DumpButton, p::Purple);
+    Sprite s = RoundButton(level5::DumpButton, p::Purple);
     TipperIcon(s, p::Yellow, kSand);
     return s;
 }
 
 }  // namespace
 
-Sprite LevelButton(const char* name, Color color) {
-    Sprite s(name);
-    s.Circle({0, 0}, 1.0f, Shade(color, -0.3f)).Outline(p::UiOutlineWidth);
-    s.Circle({0, 0.07f}, 0.9f, color).Gradient(Shade(color, 0.25f), color);
-    s.Ellipse({-0.05f, 0.55f}, {0.55f, 0.2f}, p::Shine);
-    return s;
-}
-
-namespace {
-constexpr float kIconLine = 0.07f;
-}
-
 void BucketIcon(Sprite& s, Color load) {
     Sprite icon;
     Blob{{{{-0.3f, 0.12f}, 0.24f}, {{0.05f, 0.22f}, 0.28f}, {{0.33f, 0.1f}, 0.22f}}}.Draw(
-        icon, load, kIconLine);
+        icon, load, kButtonIconLine);
     icon.RoundedPolygon({{-0.62f, 0.1f}, {0.62f, 0.1f}, {0.42f, -0.5f}, {-0.46f, -0.5f}}, 0.1f,
                         p::Yellow)
-        .Outline(kIconLine);
+        .Outline(kButtonIconLine);
     icon.Stroke({{-0.5f, -0.2f}, {0.48f, -0.2f}}, 0.07f, p::YellowDark);
     for (float x : {-0.35f, -0.05f, 0.25f})
         icon.RoundedPolygon({{x, -0.5f}, {x + 0.16f, -0.5f}, {x + 0.08f, -0.72f}}, 0.03f, p::White)
-            .Outline(kIconLine * 0.6f);
+            .Outline(kButtonIconLine * 0.6f);
     s.Append(icon, {0, 0.04f}, -12);
 }
 
@@ -281,15 +269,15 @@ void TipperIcon(Sprite& s, Color body, Color load) {
     // The stream falling from the tipped body to a small heap.
     icon.RoundedPolygon({{-0.62f, 0.0f}, {-0.48f, 0.0f}, {-0.4f, -0.55f}, {-0.7f, -0.55f}}, 0.05f,
                         load)
-        .Outline(kIconLine * 0.6f);
+        .Outline(kButtonIconLine * 0.6f);
     icon.RoundedPolygon({{-0.9f, -0.72f}, {-0.2f, -0.72f}, {-0.55f, -0.45f}}, 0.08f, load)
-        .Outline(kIconLine);
+        .Outline(kButtonIconLine);
     icon.RoundedPolygon({{-0.55f, 0.05f}, {0.35f, -0.2f}, {0.5f, 0.35f}, {-0.45f, 0.6f}}, 0.08f,
                         body)
-        .Outline(kIconLine);
-    icon.RoundedRect({0.5f, -0.35f}, {0.45f, 0.45f}, 0.08f, p::White).Outline(kIconLine);
-    icon.Circle({0.45f, -0.62f}, 0.13f, p::Tyre).Outline(kIconLine * 0.6f);
-    icon.Circle({-0.05f, -0.62f}, 0.13f, p::Tyre).Outline(kIconLine * 0.6f);
+        .Outline(kButtonIconLine);
+    icon.RoundedRect({0.5f, -0.35f}, {0.45f, 0.45f}, 0.08f, p::White).Outline(kButtonIconLine);
+    icon.Circle({0.45f, -0.62f}, 0.13f, p::Tyre).Outline(kButtonIconLine * 0.6f);
+    icon.Circle({-0.05f, -0.62f}, 0.13f, p::Tyre).Outline(kButtonIconLine * 0.6f);
     s.Append(icon, {0.1f, 0.05f});
 }
 

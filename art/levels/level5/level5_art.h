@@ -43,8 +43,6 @@ void AddLevel5Art(std::vector<engine::Sprite>& out);
 // `load`, and a tipper body pouring it.
 void BucketIcon(engine::Sprite& s, engine::Color load);
 void TipperIcon(engine::Sprite& s, engine::Color body, engine::Color load);
-// A round button of radius 1 in `color` (a darker rim, a lit face, a shine).
-engine::Sprite LevelButton(const char* name, engine::Color color);
 }  // namespace detail
 
 }  // namespace art

@@ -131,7 +131,7 @@ Sprite PegsSprite() {
 
 // A little bulldozer pushing a heap flat with its blade.
 Sprite FlattenButtonSprite() {
-    Sprite s = LevelButton(level6::FlattenButton, p::Yellow);
+    Sprite s = RoundButton(level6::FlattenButton, p::Yellow);
     const float line = 0.07f;
     Sprite icon;
     icon.RoundedPolygon({{0.45f, -0.5f}, {0.95f, -0.5f}, {0.75f, -0.15f}, {0.55f, -0.1f}}, 0.08f,

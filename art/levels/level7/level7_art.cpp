@@ -96,14 +96,14 @@ Sprite TrowelSprite() {
 }
 
 Sprite BucketButtonSprite() {
-    Sprite s = LevelButton(level7::BucketButton, p::Orange);
+    Sprite s = RoundButton(level7::BucketButton, p::Orange);
     BucketIcon(s, p::GreyLight);
     return s;
 }
 
 // The mixer's drum tipping wet cement down its chute.
 Sprite PourButtonSprite() {
-    Sprite s = LevelButton(level7::PourButton, p::Green);
+    Sprite s = RoundButton(level7::PourButton, p::Green);
     TipperIcon(s, p::Orange, kCement);
     return s;
 }
