@@ -33,6 +33,7 @@
 #include "game/levels/level5/sand_scene_manager.h"
 #include "game/levels/level6/drag_controller.h"
 #include "game/levels/level6/level6_manager.h"
+#include "game/levels/level7/cement_making_scene_manager.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
 #include "game/machines/drill_crane.h"
 #include "game/machines/vehicle_controller.h"
@@ -58,6 +59,7 @@ void ResetGameRunState() {
     SandSceneManager::ResetRunState();
     Level6Manager::ResetRunState();
     DragController::ResetRunState();
+    CementMakingSceneManager::ResetRunState();
     VehicleController::ResetRunState();
     DrillCrane::ResetRunState();
     Level1Manager::ResetRunState();

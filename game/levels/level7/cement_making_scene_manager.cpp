@@ -1,0 +1,302 @@
+#include "game/levels/level7/cement_making_scene_manager.h"
+
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "game/ads/ads_manager.h"
+#include "game/core/audio_manager.h"
+#include "game/core/event_manager.h"
+#include "game/flow/flow_calls.h"
+#include "game/flow/main_menu.h"
+#include "game/flow/main_menu_buttons.h"
+#include "game/levels/site/level_calls.h"
+#include "game/machines/four_wheeler.h"
+#include "game/machines/stones_lifter.h"
+#include "game/machines/vehicle.h"
+#include "game/machines/vehicle_controller.h"
+#include "game/machines/vehicle_interface.h"
+
+using namespace engine;
+using flow::SetShown;
+
+const Vector3 CementMakingSceneManager::kBagTarget{2.82f, 1.78f, -1};
+
+namespace {
+void Banner(AdScreenPosition where) {
+    if (AdsManager* ads = flow::Ads()) ads->RepositionBanner(where, BannerWidth::Half);
+}
+
+// The lifter drives to `x` along its track by a tween, its wheels turning the right way.
+Tweener AlignLifter(const Ref<Transform>& lifter, float x, float seconds, bool animate) {
+    if (animate) {
+        VehicleController* c = site::Controller();
+        const bool fromAhead = c && c->Vehicle && c->Vehicle->localPosition().x >= x;
+        if (auto wheels = lifter->GetComponent<VehicleInterface>()) {
+            if (fromAhead)
+                wheels->Reverse();
+            else
+                wheels->Forward();
+        }
+    }
+    return DOLocalMoveX(lifter, x, seconds).SetEase(Ease::Linear);
+}
+}  // namespace
+
+void CementMakingSceneManager::Awake() {
+    Instance = Ref<CementMakingSceneManager>(this);
+}
+
+void CementMakingSceneManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void CementMakingSceneManager::Start() {
+    const bool house = MainMenu::SelectedLevel != 0;
+    if (Digs.size() > 0) SetShown(Digs[0], !house);
+    if (Digs.size() > 1) SetShown(Digs[1], house);
+    if (Left) scale = Left->transform()->localScale().x;
+    site::PulseControl(ContainerButton, 0.1f, true);
+    site::PulseControl(FillButton, 0.1f, true);
+    scaleRight = site::PulseControl(Right, 0.3f, false);
+    site::BobPointer(Indicator);
+    site::BobPointer(Indicator1);
+    if (HandPump) HandPump->SetEnabled(false);
+    if (Cement)
+        if (auto box = Cement->GetComponent<BoxCollider2D>()) box->SetEnabled(false);
+
+    EventManager* hub = EventManager::Instance.get();
+    if (!hub) {
+        Debug::LogError("no event hub: the level cannot start", "CementMakingSceneManager");
+        return;
+    }
+    hub->OnLoadingComplete.AddListener(this, &CementMakingSceneManager::OnLoadingComplete);
+    hub->OnItemWorkingCompleted.AddListener(this,
+                                            &CementMakingSceneManager::OnItemWorkingCompleted);
+    hub->OnSegmnentCompleted.AddListener(this, &CementMakingSceneManager::OnSegmnentCompleted);
+    hub->OnDigFillingComplete.AddListener(this, &CementMakingSceneManager::OnDigFillingComplete);
+    hub->OnHideIndicator.AddListener(this, &CementMakingSceneManager::OnHideIndicator);
+    hub->OnShowndicator.AddListener(this, &CementMakingSceneManager::PlayDropSound);
+    hub->OnShowndicator.AddListener(this, &CementMakingSceneManager::OnShowndicator);
+    hub->OnCraneHitTarget.AddListener(this, &CementMakingSceneManager::OnCraneHitTarget);
+    hub->OnCraneHitDropTarget.AddListener(this, &CementMakingSceneManager::OnCraneHitDropTarget);
+    hub->OnCranePickItem.AddListener(this, &CementMakingSceneManager::OnCranePickItem);
+    hub->OnStoneLifterCompleted.AddListener(this,
+                                            &CementMakingSceneManager::OnStoneLifterCompleted);
+}
+
+void CementMakingSceneManager::OnLoadingComplete() {
+    if (isLoadingComplete) return;
+    isLoadingComplete = true;
+    site::IdleVehicle(Crane2);
+    site::IdleVehicle(CementLoader);
+    if (AudioManager* audio = AudioManager::instance.get()) {
+        audio->PlaySingleBG(Level7, 0.3f, true);
+        audio->PlayOnShotLoop(audio->TruckIdle, 0.2f, true);
+    }
+    Banner(AdScreenPosition::Top);
+    if (AdsManager* ads = flow::Ads()) ads->HideMREC();
+}
+
+// ---- the pointers
+
+void CementMakingSceneManager::OnHideIndicator() {
+    SetShown(Indicator, false);
+    SetShown(Indicator1, false);
+}
+
+void CementMakingSceneManager::PlayDropSound() {
+    flow::Sound(&AudioManager::ItemDrop);
+}
+
+void CementMakingSceneManager::OnShowndicator() {
+    SetShown(isfirstTime ? Indicator1 : Indicator, false);
+    isfirstTime = !isfirstTime;
+}
+
+// ---- mixing: the lifter
+
+void CementMakingSceneManager::HideArmHints() {
+    SetShown(mudtapupIndicator, false);
+    SetShown(mudtapdownIndicator, false);
+}
+
+void CementMakingSceneManager::HideDriving() {
+    SetShown(Left, false);
+    SetShown(Right, false);
+    SetShown(Joypad, false);
+}
+
+void CementMakingSceneManager::OnCraneHitTarget(float) {
+    SetShown(Container, true);
+    HideDriving();
+    HideArmHints();
+    site::StopVehicle();
+    if (!Crane2) return;
+    if (Crane2->position().x == kPileX) {
+        // Already in place: the lifter still has to be given back to the drive arrows.
+        if (VehicleController* c = site::Controller()) c->AnimateVehicle = false;
+        return;
+    }
+    AlignLifter(Crane2, kPileX, kPileAlignSeconds, true).OnComplete([this] {
+        SetShown(Container, true);
+        site::StopVehicle();
+        if (VehicleController* c = site::Controller()) c->AnimateVehicle = false;
+    });
+}
+
+void CementMakingSceneManager::OnCranePickItem(bool status) {
+    isUpPress = false;
+    HideArmHints();
+    if (!status) return;
+    SetShown(Left, true);
+    SetShown(Right, true);
+    SetShown(Joypad, true);
+    if (isshowup) {
+        // A load was just tipped: back to the pile, the arm down.
+        isshowup = false;
+        SetShown(mudtapdownIndicator, true);
+        SetShown(Indicator, false);
+        scaleRight.Kill();
+        if (Left) Left->transform()->SetLocalScale({scale, scale, 0});
+        scaleLeft = site::PulseControl(Left, 0.3f, false);
+        leftPulsed_ = true;
+    } else {
+        // A load was just scooped: on to the mixer.
+        isshowup = true;
+        SetShown(mudtapdownIndicator, false);
+        if (leftPulsed_) ScaleRight();
+    }
+}
+
+void CementMakingSceneManager::ScaleRight() {
+    scaleLeft.Kill();
+    scaleRight.Kill();
+    if (Right) Right->transform()->SetLocalScale({scale, scale, 0});
+    scaleRight = site::PulseControl(Right, 0.3f, false);
+}
+
+// The raise hint: the loaded lifter at the mixer, its arm not yet raised by the child.
+void CementMakingSceneManager::Update() {
+    if (!crane || !crane->isfullrot || !Crane2) return;
+    if (Crane2->position().x >= kMixerX && !isUpPress) {
+        SetShown(mudtapupIndicator, true);
+        scaleRight.Kill();
+        if (Right) Right->transform()->SetLocalScale({scale, scale, 0});
+    } else {
+        SetShown(mudtapupIndicator, false);
+    }
+}
+
+void CementMakingSceneManager::UpPressed() {
+    isUpPress = true;
+}
+
+void CementMakingSceneManager::OnCraneHitDropTarget() {
+    HideDriving();
+    HideArmHints();
+    site::StopVehicle();
+    if (!Crane2 || Crane2->position().x == kMixerX) return;
+    AlignLifter(Crane2, kMixerX, kMixerAlignSeconds, false).OnComplete([] { site::StopVehicle(); });
+}
+
+void CementMakingSceneManager::OnStoneLifterCompleted() {
+    HideArmHints();
+}
+
+void CementMakingSceneManager::OnItemWorkingCompleted() {
+    if (!Crane2 || !Crane2->gameObject()->activeInHierarchy()) return;
+    SetShown(Left, false);
+    SetShown(Right, false);
+    StartCoroutine(LifterDone());
+}
+
+Routine CementMakingSceneManager::LifterDone() {
+    co_await Wait(0.5f);
+    if (particle) particle->Play();
+    co_await Wait(1.5f);
+    TakeVehicleOut();
+}
+
+// ---- mixing: the bag and the pump
+
+void CementMakingSceneManager::TakeVehicleOut() {
+    if (!Crane2) return;
+    if (auto wheels = Crane2->GetComponent<VehicleInterface>()) wheels->Reverse();
+    DOLocalMoveX(Crane2, Crane2->localPosition().x + kBackOut, kBackOutSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete([this] {
+            LifterBackOut();
+            OfferTheBag();
+        });
+}
+
+void CementMakingSceneManager::LifterBackOut() {
+    if (auto wheels = Crane2->GetComponent<FourWheeler>()) wheels->ResetAll();
+    Crane2->gameObject()->SetActive(false);
+    if (AdsManager* ads = flow::Ads()) ads->ShowInterstitial(SceneManager::GetActiveScene().name);
+}
+
+void CementMakingSceneManager::OfferTheBag() {
+    if (Cement) {
+        DOScale(Cement, kBagPulse, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+        if (auto box = Cement->GetComponent<BoxCollider2D>()) box->SetEnabled(true);
+        if (auto look = Cement->GetComponent<SpriteRenderer>())
+            look->sortingOrder = kBagDraggedOrder;
+    }
+    if (CementIndicator) {
+        CementIndicator->gameObject()->SetActive(true);
+        cementindicator = DOMove(CementIndicator, kBagTarget, 1.5f).SetLoops(-1, LoopType::Restart);
+    }
+    HideDriving();
+    if (VehicleController* c = site::Controller()) c->Vehicle = nullptr;
+    if (Camera) DOMoveX(Camera, 0, 0.5f).SetEase(Ease::Linear);
+}
+
+// ---- the segments' ends
+
+void CementMakingSceneManager::OnSegmnentCompleted() {
+    if (!isFirstSegmentCompleted) {
+        isFirstSegmentCompleted = true;
+        StartCoroutine(SegmentChange());
+        return;
+    }
+    if (completed_) return;
+    completed_ = true;
+    StartCoroutine(site::CompleteLevel("Level7", LevelCompletedParticle, kToWashing));
+}
+
+Routine CementMakingSceneManager::SegmentChange() {
+    site::JobDone(particle);
+    site::StopVehicle();
+    SetShown(Left, false);
+    SetShown(Right, false);
+    co_await Wait(2);
+
+    // The bar stays hidden for the rest of the level.
+    if (MainMenuButtons* bar = MainMenuButtons::instance.get()) SetShown(bar->Hud, false);
+    SetShown(Left, true);
+    SetShown(Right, true);
+    SetShown(CementScene, false);
+    SetShown(CementFillScene, true);
+    if (VehicleController* c = site::Controller()) {
+        c->isLevelComplete = false;
+        c->TakeVehicleOut = false;
+        c->Vehicle = FilledCementLoader;
+        if (FilledCementLoader)
+            if (auto vehicle = FilledCementLoader->GetComponent<Vehicle>())
+                vehicle->offsetCamera = kFullMixerCameraOffset;
+        c->Stop();
+    }
+    Banner(AdScreenPosition::Top);
+}
+
+// ---- pouring
+
+void CementMakingSceneManager::OnDigFillingComplete() {
+    if (VehicleController* c = site::Controller()) {
+        c->isLevelComplete = false;
+        c->TakeVehicleOut = true;
+    }
+    site::JobDone(particle);
+    SetShown(Left, true);
+    SetShown(Right, true);
+}
