@@ -9,6 +9,7 @@
 #include "game/flow/main_menu.h"
 #include "game/flow/main_menu_buttons.h"
 #include "game/levels/site/level_calls.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle_controller.h"
 
 using namespace engine;
@@ -38,8 +39,8 @@ void SandSceneManager::Start() {
         if (Digs.size() > 1) SetShown(Digs[1], house);
     }
     if (Left) scale = Left->transform()->localScale().x;
-    site::PulseControl(Container, 0.1f, true);
-    scaleRight = site::PulseControl(Right, 0.3f, false);
+    site::PulseButton(Container);
+    scaleRight = site::PulseArrow(Right);
     site::BobPointer(Indicator);
     site::BobPointer(Indicator1);
     SetShown(SandScene, true);
@@ -104,23 +105,19 @@ void SandSceneManager::OnCraneHitTarget(float) {
     SetShown(Joypad, false);
     site::StopVehicle();
     HideArmHints();
-    VehicleController* c = site::Controller();
     if (!crane2) return;
     Ref<Transform> lifter = crane2->transform();
     if (lifter->position().x == kSandX) {
         // Already in place: the lifter still has to be given back to the drive arrows.
-        if (c) c->AnimateVehicle = false;
+        if (VehicleController* c = machine::Driver()) c->AnimateVehicle = false;
         return;
     }
-    const bool fromAhead = c && c->Vehicle && c->Vehicle->localPosition().x >= kSandX;
-    if (fromAhead)
-        crane2->Reverse();
-    else
-        crane2->Forward();
-    DOLocalMoveX(lifter, kSandX, kAlignSeconds).SetEase(Ease::Linear).OnComplete([this] {
+    VehicleController* c = machine::Driver();
+    const float from = c && c->Vehicle ? c->Vehicle->localPosition().x : lifter->localPosition().x;
+    machine::DriveTo(lifter, kSandX, kAlignSeconds, from, [this] {
         ShowBucketButton();
         site::StopVehicle();
-        if (VehicleController* controller = site::Controller()) controller->AnimateVehicle = false;
+        if (VehicleController* controller = machine::Driver()) controller->AnimateVehicle = false;
     });
 }
 
@@ -137,7 +134,7 @@ void SandSceneManager::OnCranePickItem(bool status) {
         SetShown(Indicator1, false);
         scaleRight.Kill();
         if (Left) Left->transform()->SetLocalScale({scale, scale, 0});
-        scaleLeft = site::PulseControl(Left, 0.3f, false);
+        scaleLeft = site::PulseArrow(Left);
         leftPulsed_ = true;
     } else {
         // A load was just scooped: the arm up, on to the truck.
@@ -153,7 +150,7 @@ void SandSceneManager::OnCranePickItem(bool status) {
 void SandSceneManager::PulseRight() {
     scaleRight.Kill();
     if (Right) Right->transform()->SetLocalScale({scale, scale, 0});
-    scaleRight = site::PulseControl(Right, 0.3f, false);
+    scaleRight = site::PulseArrow(Right);
 }
 
 void SandSceneManager::OnCraneHitDropTarget() {
@@ -202,7 +199,7 @@ Routine SandSceneManager::SegmentChange() {
     if (AdsManager* ads = flow::Ads()) ads->ShowInterstitial(SceneManager::GetActiveScene().name);
     SetShown(SandScene, false);
     SetShown(Environment, true);
-    if (VehicleController* c = site::Controller()) {
+    if (VehicleController* c = machine::Driver()) {
         c->Vehicle = SandTruck;
         c->TakeVehicleOut = false;
         c->isLevelComplete = false;
@@ -216,7 +213,7 @@ Routine SandSceneManager::SegmentChange() {
 
 void SandSceneManager::OnDigFillingComplete() {
     site::SetEndPoint(kTruckEndPoint);
-    if (VehicleController* c = site::Controller()) {
+    if (VehicleController* c = machine::Driver()) {
         c->TakeVehicleOut = true;
         c->isLevelComplete = false;
     }

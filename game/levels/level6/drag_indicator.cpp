@@ -4,6 +4,7 @@
 #include "game/flow/flow_calls.h"
 #include "game/levels/level6/level6_manager.h"
 #include "game/levels/site/level_calls.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle_controller.h"
 
 using namespace engine;
@@ -23,11 +24,11 @@ void DragIndicator::OnTriggerEnter2D(Collider2D& other) {
     ShowPointer();
     flow::SetShown(Left, false);
     flow::SetShown(Right, false);
-    if (VehicleController* c = site::Controller()) {
+    if (VehicleController* c = machine::Driver()) {
         c->Stop();
         c->isLevelComplete = false;
     }
-    if (Level6Manager* level = Level6Manager::Instance.get()) site::IdleVehicle(level->Truck);
+    if (Level6Manager* level = Level6Manager::Instance.get()) machine::Idle(level->Truck);
     if (TruckCollider) TruckCollider->SetEnabled(true);
 }
 

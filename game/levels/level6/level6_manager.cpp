@@ -7,6 +7,7 @@
 #include "game/flow/flow_calls.h"
 #include "game/flow/main_menu.h"
 #include "game/levels/site/level_calls.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle_controller.h"
 
 using namespace engine;
@@ -25,8 +26,8 @@ void Level6Manager::Start() {
     if (Digs.size() > 0) SetShown(Digs[0], !house);
     if (Digs.size() > 1) SetShown(Digs[1], house);
     if (ProgressBar) ProgressBar->SetValue(0);
-    site::PulseControl(FlatternButton, 0.1f, true);
-    site::PulseControl(Right, 0.3f, false);
+    site::PulseButton(FlatternButton);
+    site::PulseArrow(Right);
 
     EventManager* hub = EventManager::Instance.get();
     if (!hub) {
@@ -45,7 +46,7 @@ void Level6Manager::OnLoadingComplete() {
         audio->PlaySingleBG(Level6, 0.8f, true);
         audio->PlayOnShotLoop(audio->TruckIdle, 0.3f, true);
     }
-    site::IdleVehicle(LevelerCrane);
+    machine::Idle(LevelerCrane);
     if (AdsManager* ads = flow::Ads()) {
         ads->RepositionBanner(AdScreenPosition::Top, BannerWidth::Half);
         ads->HideMREC();
@@ -58,7 +59,7 @@ void Level6Manager::OnLevelerStart() {
     SetShown(Left, false);
     SetShown(Right, false);
     site::StopVehicle();
-    site::IdleVehicle(LevelerCrane);
+    machine::Idle(LevelerCrane);
     if (ProgressBar) ProgressBar->gameObject()->SetActive(true);
 }
 
@@ -96,7 +97,7 @@ void Level6Manager::OnSegmnentCompleted() {
 Routine Level6Manager::BringTheTruck() {
     site::JobDone(particle);
     co_await Wait(kTruckDelay);
-    if (VehicleController* c = site::Controller()) {
+    if (VehicleController* c = machine::Driver()) {
         c->Vehicle = Truck;
         c->isLevelComplete = false;
         c->TakeVehicleOut = false;

@@ -10,6 +10,7 @@
 #include "game/levels/level6/drag_controller.h"
 #include "game/levels/level6/level6_manager.h"
 #include "game/levels/site/level_calls.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle_controller.h"
 
 using namespace engine;
@@ -38,7 +39,7 @@ void Rod::Touch(Collider2D& other) {
 
 void Rod::RodsDone() {
     site::SetEndPoint(kTruckEndPoint);
-    if (VehicleController* c = site::Controller()) {
+    if (VehicleController* c = machine::Driver()) {
         c->isLevelComplete = false;
         c->TakeVehicleOut = true;
     }

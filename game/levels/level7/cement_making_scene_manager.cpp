@@ -10,6 +10,7 @@
 #include "game/flow/main_menu_buttons.h"
 #include "game/levels/site/level_calls.h"
 #include "game/machines/four_wheeler.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/stones_lifter.h"
 #include "game/machines/vehicle.h"
 #include "game/machines/vehicle_controller.h"
@@ -25,19 +26,10 @@ void Banner(AdScreenPosition where) {
     if (AdsManager* ads = flow::Ads()) ads->RepositionBanner(where, BannerWidth::Half);
 }
 
-// The lifter drives to `x` along its track by a tween, its wheels turning the right way.
-Tweener AlignLifter(const Ref<Transform>& lifter, float x, float seconds, bool animate) {
-    if (animate) {
-        VehicleController* c = site::Controller();
-        const bool fromAhead = c && c->Vehicle && c->Vehicle->localPosition().x >= x;
-        if (auto wheels = lifter->GetComponent<VehicleInterface>()) {
-            if (fromAhead)
-                wheels->Reverse();
-            else
-                wheels->Forward();
-        }
-    }
-    return DOLocalMoveX(lifter, x, seconds).SetEase(Ease::Linear);
+// Where the controlled vehicle stands now (the lifter's wheels turn the way it has to go).
+float DrivenX(const Ref<Transform>& lifter) {
+    VehicleController* c = machine::Driver();
+    return c && c->Vehicle ? c->Vehicle->localPosition().x : lifter->localPosition().x;
 }
 }  // namespace
 
@@ -54,9 +46,9 @@ void CementMakingSceneManager::Start() {
     if (Digs.size() > 0) SetShown(Digs[0], !house);
     if (Digs.size() > 1) SetShown(Digs[1], house);
     if (Left) scale = Left->transform()->localScale().x;
-    site::PulseControl(ContainerButton, 0.1f, true);
-    site::PulseControl(FillButton, 0.1f, true);
-    scaleRight = site::PulseControl(Right, 0.3f, false);
+    site::PulseButton(ContainerButton);
+    site::PulseButton(FillButton);
+    scaleRight = site::PulseArrow(Right);
     site::BobPointer(Indicator);
     site::BobPointer(Indicator1);
     if (HandPump) HandPump->SetEnabled(false);
@@ -86,8 +78,8 @@ void CementMakingSceneManager::Start() {
 void CementMakingSceneManager::OnLoadingComplete() {
     if (isLoadingComplete) return;
     isLoadingComplete = true;
-    site::IdleVehicle(Crane2);
-    site::IdleVehicle(CementLoader);
+    machine::Idle(Crane2);
+    machine::Idle(CementLoader);
     if (AudioManager* audio = AudioManager::instance.get()) {
         audio->PlaySingleBG(Level7, 0.3f, true);
         audio->PlayOnShotLoop(audio->TruckIdle, 0.2f, true);
@@ -133,13 +125,13 @@ void CementMakingSceneManager::OnCraneHitTarget(float) {
     if (!Crane2) return;
     if (Crane2->position().x == kPileX) {
         // Already in place: the lifter still has to be given back to the drive arrows.
-        if (VehicleController* c = site::Controller()) c->AnimateVehicle = false;
+        if (VehicleController* c = machine::Driver()) c->AnimateVehicle = false;
         return;
     }
-    AlignLifter(Crane2, kPileX, kPileAlignSeconds, true).OnComplete([this] {
+    machine::DriveTo(Crane2, kPileX, kPileAlignSeconds, DrivenX(Crane2), [this] {
         SetShown(Container, true);
         site::StopVehicle();
-        if (VehicleController* c = site::Controller()) c->AnimateVehicle = false;
+        if (VehicleController* c = machine::Driver()) c->AnimateVehicle = false;
     });
 }
 
@@ -157,7 +149,7 @@ void CementMakingSceneManager::OnCranePickItem(bool status) {
         SetShown(Indicator, false);
         scaleRight.Kill();
         if (Left) Left->transform()->SetLocalScale({scale, scale, 0});
-        scaleLeft = site::PulseControl(Left, 0.3f, false);
+        scaleLeft = site::PulseArrow(Left);
         leftPulsed_ = true;
     } else {
         // A load was just scooped: on to the mixer.
@@ -171,7 +163,7 @@ void CementMakingSceneManager::ScaleRight() {
     scaleLeft.Kill();
     scaleRight.Kill();
     if (Right) Right->transform()->SetLocalScale({scale, scale, 0});
-    scaleRight = site::PulseControl(Right, 0.3f, false);
+    scaleRight = site::PulseArrow(Right);
 }
 
 // The raise hint: the loaded lifter at the mixer, its arm not yet raised by the child.
@@ -195,7 +187,9 @@ void CementMakingSceneManager::OnCraneHitDropTarget() {
     HideArmHints();
     site::StopVehicle();
     if (!Crane2 || Crane2->position().x == kMixerX) return;
-    AlignLifter(Crane2, kMixerX, kMixerAlignSeconds, false).OnComplete([] { site::StopVehicle(); });
+    DOLocalMoveX(Crane2, kMixerX, kMixerAlignSeconds).SetEase(Ease::Linear).OnComplete([] {
+        site::StopVehicle();
+    });
 }
 
 void CementMakingSceneManager::OnStoneLifterCompleted() {
@@ -247,7 +241,7 @@ void CementMakingSceneManager::OfferTheBag() {
         cementindicator = DOMove(CementIndicator, kBagTarget, 1.5f).SetLoops(-1, LoopType::Restart);
     }
     HideDriving();
-    if (VehicleController* c = site::Controller()) c->Vehicle = nullptr;
+    if (VehicleController* c = machine::Driver()) c->Vehicle = nullptr;
     if (Camera) DOMoveX(Camera, 0, 0.5f).SetEase(Ease::Linear);
 }
 
@@ -277,7 +271,7 @@ Routine CementMakingSceneManager::SegmentChange() {
     SetShown(Right, true);
     SetShown(CementScene, false);
     SetShown(CementFillScene, true);
-    if (VehicleController* c = site::Controller()) {
+    if (VehicleController* c = machine::Driver()) {
         c->isLevelComplete = false;
         c->TakeVehicleOut = false;
         c->Vehicle = FilledCementLoader;
@@ -292,7 +286,7 @@ Routine CementMakingSceneManager::SegmentChange() {
 // ---- pouring
 
 void CementMakingSceneManager::OnDigFillingComplete() {
-    if (VehicleController* c = site::Controller()) {
+    if (VehicleController* c = machine::Driver()) {
         c->isLevelComplete = false;
         c->TakeVehicleOut = true;
     }

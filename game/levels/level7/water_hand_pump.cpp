@@ -10,6 +10,7 @@
 #include "game/flow/flow_calls.h"
 #include "game/levels/level7/cement_making_scene_manager.h"
 #include "game/levels/site/level_calls.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle.h"
 #include "game/machines/vehicle_controller.h"
 
@@ -63,7 +64,7 @@ void WaterHandPump::StrokeDone() {
 
 void WaterHandPump::MixerReady() {
     CementMakingSceneManager* m = Manager();
-    if (VehicleController* c = site::Controller(); c && m && m->CementLoader) {
+    if (VehicleController* c = machine::Driver(); c && m && m->CementLoader) {
         c->Vehicle = m->CementLoader;
         c->isLevelComplete = false;
         c->TakeVehicleOut = true;
