@@ -166,10 +166,13 @@ void CementMakingSceneManager::ScaleRight() {
     scaleRight = site::PulseArrow(Right);
 }
 
-// The raise hint: the loaded lifter at the mixer, its arm not yet raised by the child.
+// The raise hint: the loaded lifter at the mixer, its arm not yet raised by the child. It
+// points at the arm pad's raise button, so it shows only while the pad does (the pad goes
+// while the bucket tips into the mixer).
 void CementMakingSceneManager::Update() {
     if (!crane || !crane->isfullrot || !Crane2) return;
-    if (Crane2->position().x >= kMixerX && !isUpPress) {
+    const bool padShown = Joypad && Joypad->activeInHierarchy();
+    if (Crane2->position().x >= kMixerX && !isUpPress && padShown) {
         SetShown(mudtapupIndicator, true);
         scaleRight.Kill();
         if (Right) Right->transform()->SetLocalScale({scale, scale, 0});

@@ -139,30 +139,34 @@ struct RaiseHint {
     bool loaded;
     float x;
     bool raisePressed;
+    bool padShown;
     bool shown;
 };
 
 class RaiseHintTest : public CementTest, public ::testing::WithParamInterface<RaiseHint> {};
 
 TEST_P(RaiseHintTest, ShownOnlyForALoadedLifterAtTheMixerWhoseArmTheChildHasNotRaised) {
+    // ... and only while the pad it points at is there.
     const RaiseHint c = GetParam();
     Open(0, c.x);
     manager->crane->isfullrot = c.loaded;
+    manager->Joypad->SetActive(c.padShown);
     if (c.raisePressed) manager->UpPressed();
     Steps(2);
     EXPECT_EQ(Shown(manager->mudtapupIndicator), c.shown);
     // The next bucket action forgets the press.
     hub().OnCranePickItem.Invoke(false);
     Steps(2);
-    EXPECT_EQ(Shown(manager->mudtapupIndicator), c.loaded && c.x >= M::kMixerX);
+    EXPECT_EQ(Shown(manager->mudtapupIndicator), c.loaded && c.x >= M::kMixerX && c.padShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RaiseHintTest,
-                         ::testing::Values(RaiseHint{true, -7.5f, false, true},
-                                           RaiseHint{true, -6.9f, false, true},
-                                           RaiseHint{true, -7.6f, false, false},
-                                           RaiseHint{true, -7.2f, true, false},
-                                           RaiseHint{false, -7.2f, false, false}));
+                         ::testing::Values(RaiseHint{true, -7.5f, false, true, true},
+                                           RaiseHint{true, -6.9f, false, true, true},
+                                           RaiseHint{true, -7.6f, false, true, false},
+                                           RaiseHint{true, -7.2f, true, true, false},
+                                           RaiseHint{false, -7.2f, false, true, false},
+                                           RaiseHint{true, -7.2f, false, false, false}));
 
 TEST_F(CementTest, TheShownPointersGoOneAtATime) {
     Open();
