@@ -95,6 +95,27 @@ Sprite TrowelSprite() {
     return s;
 }
 
+Sprite WaterTowerSprite() {
+    Sprite s(level7::WaterTower);
+    const float h = level7::WaterTowerHeight;
+    for (float x : {-0.75f, 0.75f}) {
+        s.RoundedRect({x, h * 0.3f}, {0.16f, h * 0.6f}, 0.06f, kWood).Outline(kLine);
+        s.RoundedRect({x, 0.06f}, {0.4f, 0.12f}, 0.05f, Shade(kWood, -0.2f)).Outline(kLine);
+    }
+    s.Stroke({{-0.75f, 0.3f}, {0.75f, h * 0.55f}}, 0.08f, Shade(kWood, -0.15f));
+    s.Stroke({{0.75f, 0.3f}, {-0.75f, h * 0.55f}}, 0.08f, Shade(kWood, -0.15f));
+    s.RoundedRect({0, h * 0.6f + 0.55f}, {1.9f, 1.3f}, 0.25f, p::Blue)
+        .Gradient(p::BlueLight, p::BlueDark)
+        .Outline(kLine);
+    for (float y : {h * 0.6f + 0.2f, h * 0.6f + 0.9f})
+        s.RoundedRect({0, y}, {1.94f, 0.1f}, 0.04f, p::BlueDark);
+    s.Circle({-0.4f, h * 0.6f + 0.55f}, 0.16f, p::BlueLight).Outline(kLine * 0.6f);  // a drop
+    s.Polygon({{-0.52f, h * 0.6f + 0.6f}, {-0.28f, h * 0.6f + 0.6f}, {-0.4f, h * 0.6f + 0.85f}},
+              p::BlueLight);
+    s.RoundedRect({0, h - 0.06f}, {2.1f, 0.14f}, 0.05f, Shade(kWood, -0.2f)).Outline(kLine);
+    return s;
+}
+
 Sprite BucketButtonSprite() {
     Sprite s = RoundButton(level7::BucketButton, p::Orange);
     BucketIcon(s, p::GreyLight);
@@ -119,6 +140,7 @@ void AddLevel7Art(std::vector<Sprite>& out) {
     out.push_back(BarrelSprite());
     out.push_back(WheelbarrowSprite());
     out.push_back(TrowelSprite());
+    out.push_back(WaterTowerSprite());
     out.push_back(BucketButtonSprite());
     out.push_back(PourButtonSprite());
 }

@@ -22,6 +22,10 @@ inline constexpr const char* BagStack = "Level7BagStack";  // a pallet of cement
 inline constexpr const char* Barrel = "Level7Barrel";      // a blue water barrel
 inline constexpr const char* Wheelbarrow = "Level7Wheelbarrow";
 inline constexpr const char* Trowel = "Level7Trowel";  // a sign with a trowel on it
+// A water tank on four legs that the hand pump stands on, its top `WaterTowerHeight` above
+// its foot.
+inline constexpr const char* WaterTower = "Level7WaterTower";
+inline constexpr float WaterTowerHeight = 3.4f;
 inline constexpr const char* BucketButton = "Level7BucketButton";
 inline constexpr const char* PourButton = "Level7PourButton";
 }  // namespace level7
