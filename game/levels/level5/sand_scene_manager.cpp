@@ -100,9 +100,7 @@ void SandSceneManager::ShowBucketButton() {
 
 void SandSceneManager::OnCraneHitTarget(float) {
     ShowBucketButton();
-    SetShown(Left, false);
-    SetShown(Right, false);
-    SetShown(Joypad, false);
+    site::Show({Left, Right, Joypad}, false);
     site::StopVehicle();
     HideArmHints();
     if (!crane2) return;
@@ -124,40 +122,30 @@ void SandSceneManager::OnCraneHitTarget(float) {
 void SandSceneManager::OnCranePickItem(bool status) {
     HideArmHints();
     if (!status) return;
-    SetShown(Left, true);
-    SetShown(Right, true);
-    SetShown(Joypad, true);
+    site::Show({Left, Right, Joypad}, true);
     if (isshowup) {
         // A load was just tipped: back to the sand, the arm down.
         isshowup = false;
         SetShown(mudtapdownIndicator, true);
         SetShown(Indicator1, false);
-        scaleRight.Kill();
-        if (Left) Left->transform()->SetLocalScale({scale, scale, 0});
-        scaleLeft = site::PulseArrow(Left);
+        scaleLeft = site::SwitchArrowPulse(scaleRight, Left, scale);
         leftPulsed_ = true;
     } else {
         // A load was just scooped: the arm up, on to the truck.
         isshowup = true;
         SetShown(mudtapupIndicator, true);
-        if (leftPulsed_) {
-            scaleLeft.Kill();
-            PulseRight();
-        }
+        if (leftPulsed_) PulseRight();
     }
 }
 
 void SandSceneManager::PulseRight() {
     scaleRight.Kill();
-    if (Right) Right->transform()->SetLocalScale({scale, scale, 0});
-    scaleRight = site::PulseArrow(Right);
+    scaleRight = site::SwitchArrowPulse(scaleLeft, Right, scale);
 }
 
 void SandSceneManager::OnCraneHitDropTarget() {
     HideArmHints();
-    SetShown(Left, false);
-    SetShown(Right, false);
-    SetShown(Joypad, false);
+    site::Show({Left, Right, Joypad}, false);
     site::StopVehicle();
 }
 

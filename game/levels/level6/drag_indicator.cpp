@@ -22,8 +22,7 @@ void DragIndicator::OnTriggerEnter2D(Collider2D& other) {
     if (isTrigger || other.gameObject()->name() != "crane5") return;
     isTrigger = true;
     ShowPointer();
-    flow::SetShown(Left, false);
-    flow::SetShown(Right, false);
+    site::Show({Left, Right}, false);
     if (VehicleController* c = machine::Driver()) {
         c->Stop();
         c->isLevelComplete = false;

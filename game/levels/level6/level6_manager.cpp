@@ -56,8 +56,7 @@ void Level6Manager::OnLoadingComplete() {
 // ---- segment 1: the leveler
 
 void Level6Manager::OnLevelerStart() {
-    SetShown(Left, false);
-    SetShown(Right, false);
+    site::Show({Left, Right}, false);
     site::StopVehicle();
     machine::Idle(LevelerCrane);
     if (ProgressBar) ProgressBar->gameObject()->SetActive(true);
@@ -65,8 +64,7 @@ void Level6Manager::OnLevelerStart() {
 
 void Level6Manager::OnLevelerCompleted() {
     site::JobDone(particle);
-    SetShown(Left, true);
-    SetShown(Right, true);
+    site::Show({Left, Right}, true);
     SetShown(FlatternButton, false);
     if (ProgressBar) ProgressBar->gameObject()->SetActive(false);
 }

@@ -44,8 +44,7 @@ void Rod::RodsDone() {
         c->TakeVehicleOut = true;
     }
     if (Level6Manager* level = Level6Manager::Instance.get()) {
-        flow::SetShown(level->Left, true);
-        flow::SetShown(level->Right, true);
+        site::Show({level->Left, level->Right}, true);
         site::JobDone(level->particle);
     } else {
         flow::Sound(&AudioManager::WashItemWorkingComplete);

@@ -112,9 +112,7 @@ void CementMakingSceneManager::HideArmHints() {
 }
 
 void CementMakingSceneManager::HideDriving() {
-    SetShown(Left, false);
-    SetShown(Right, false);
-    SetShown(Joypad, false);
+    site::Show({Left, Right, Joypad}, false);
 }
 
 void CementMakingSceneManager::OnCraneHitTarget(float) {
@@ -139,17 +137,13 @@ void CementMakingSceneManager::OnCranePickItem(bool status) {
     isUpPress = false;
     HideArmHints();
     if (!status) return;
-    SetShown(Left, true);
-    SetShown(Right, true);
-    SetShown(Joypad, true);
+    site::Show({Left, Right, Joypad}, true);
     if (isshowup) {
         // A load was just tipped: back to the pile, the arm down.
         isshowup = false;
         SetShown(mudtapdownIndicator, true);
         SetShown(Indicator, false);
-        scaleRight.Kill();
-        if (Left) Left->transform()->SetLocalScale({scale, scale, 0});
-        scaleLeft = site::PulseArrow(Left);
+        scaleLeft = site::SwitchArrowPulse(scaleRight, Left, scale);
         leftPulsed_ = true;
     } else {
         // A load was just scooped: on to the mixer.
@@ -160,10 +154,8 @@ void CementMakingSceneManager::OnCranePickItem(bool status) {
 }
 
 void CementMakingSceneManager::ScaleRight() {
-    scaleLeft.Kill();
     scaleRight.Kill();
-    if (Right) Right->transform()->SetLocalScale({scale, scale, 0});
-    scaleRight = site::PulseArrow(Right);
+    scaleRight = site::SwitchArrowPulse(scaleLeft, Right, scale);
 }
 
 // The raise hint: the loaded lifter at the mixer, its arm not yet raised by the child. It
@@ -201,8 +193,7 @@ void CementMakingSceneManager::OnStoneLifterCompleted() {
 
 void CementMakingSceneManager::OnItemWorkingCompleted() {
     if (!Crane2 || !Crane2->gameObject()->activeInHierarchy()) return;
-    SetShown(Left, false);
-    SetShown(Right, false);
+    site::Show({Left, Right}, false);
     StartCoroutine(LifterDone());
 }
 
@@ -264,14 +255,12 @@ void CementMakingSceneManager::OnSegmnentCompleted() {
 Routine CementMakingSceneManager::SegmentChange() {
     site::JobDone(particle);
     site::StopVehicle();
-    SetShown(Left, false);
-    SetShown(Right, false);
+    site::Show({Left, Right}, false);
     co_await Wait(2);
 
     // The bar stays hidden for the rest of the level.
     if (MainMenuButtons* bar = MainMenuButtons::instance.get()) SetShown(bar->Hud, false);
-    SetShown(Left, true);
-    SetShown(Right, true);
+    site::Show({Left, Right}, true);
     SetShown(CementScene, false);
     SetShown(CementFillScene, true);
     if (VehicleController* c = machine::Driver()) {
@@ -294,6 +283,5 @@ void CementMakingSceneManager::OnDigFillingComplete() {
         c->TakeVehicleOut = true;
     }
     site::JobDone(particle);
-    SetShown(Left, true);
-    SetShown(Right, true);
+    site::Show({Left, Right}, true);
 }

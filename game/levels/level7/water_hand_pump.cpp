@@ -73,8 +73,7 @@ void WaterHandPump::MixerReady() {
     }
     if (collider) collider->SetEnabled(false);
     if (m) {
-        flow::SetShown(m->Left, true);
-        flow::SetShown(m->Right, true);
+        site::Show({m->Left, m->Right}, true);
         m->ScaleRight();
     }
     if (AudioManager* audio = AudioManager::instance.get()) audio->StopClip(LiquidSound);

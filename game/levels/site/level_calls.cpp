@@ -22,6 +22,16 @@ Tweener PulseArrow(const Ref<GameObject>& control) {
     return machine::Pulse(control, machine::kDrivePulse, machine::kPulseSeconds, kDefaultEase);
 }
 
+Tweener SwitchArrowPulse(Tweener& stop, const Ref<GameObject>& arrow, float scale) {
+    stop.Kill();
+    if (arrow) arrow->transform()->SetLocalScale({scale, scale, 0});
+    return PulseArrow(arrow);
+}
+
+void Show(std::initializer_list<Ref<GameObject>> objects, bool shown) {
+    for (const Ref<GameObject>& object : objects) machine::Show(object, shown);
+}
+
 void BobPointer(const Ref<GameObject>& pointer) {
     machine::Bob(pointer, machine::kIndicatorDrop);
 }

@@ -4,6 +4,7 @@
 // vehicle stopped or given a new track end, a job's celebration, and the end of the level
 // (progress event, completion saved, confetti and jingle, the washing scene after a wait).
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/game_object.h"
@@ -19,6 +20,12 @@ namespace site {
 // handle for a missing control.
 engine::Tweener PulseButton(const engine::Ref<engine::GameObject>& control);
 engine::Tweener PulseArrow(const engine::Ref<engine::GameObject>& control);
+// The drive arrow to use next pulses from its resting scale (`scale` in x and y, 0 in z);
+// the pulse in `stop` (the other arrow's) ends where it stands. Returns the new pulse.
+engine::Tweener SwitchArrowPulse(engine::Tweener& stop,
+                                 const engine::Ref<engine::GameObject>& arrow, float scale);
+// SetActive on each of the objects that is there.
+void Show(std::initializer_list<engine::Ref<engine::GameObject>> objects, bool shown);
 // A pointer bobs down and jumps back, once a second.
 void BobPointer(const engine::Ref<engine::GameObject>& pointer);
 

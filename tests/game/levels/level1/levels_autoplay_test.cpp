@@ -5,37 +5,18 @@
 
 #include <iostream>
 #include <sstream>
-#include <string>
-#include <vector>
 
-#include "app/autoplay.h"
 #include "app/scene_registry.h"
-#include "tests/game/flow/stub_chain.h"
-#include "tests/support/scene_test.h"
+#include "tests/game/levels/levels_round.h"
 
+namespace levelstest {
 namespace {
 
-class LevelsAutoplayTest : public scenetest::SceneTest {
-  protected:
-    LevelsAutoplayTest() { startAdPackage = false; }  // the splash starts it
-};
-
-TEST_F(LevelsAutoplayTest, TheFirstThreeLevelsOfBothStagesArePlayedToTheEnd) {
-    StartRun();
-    stubchain::Register(rt());  // only where the game has no scene of its own
-    app::PlaybookLookup playbooks = [](const std::string& scene) -> const engine::Playbook* {
-        static const engine::Playbook standIn = stubchain::Play;
-        if (const engine::Playbook* own = app::PlaybookFor(scene)) return own;
-        return &standIn;
-    };
+TEST_F(LevelsRoundTest, TheFirstThreeLevelsOfBothStagesArePlayedToTheEnd) {
     ASSERT_TRUE(app::PlaybookFor("Level1") && app::PlaybookFor("Level2") &&
                 app::PlaybookFor("Level3"));
-    std::vector<app::LevelToPlay> levels;
-    for (int stage : {0, 1})
-        for (int level : {0, 1, 2}) levels.push_back({stage, level});
     std::ostringstream out;
-    const int status = app::PlayLevels(rt(), {}, dataFolder(), levels, out, playbooks);
-    ASSERT_EQ(status, 0) << out.str();
+    ASSERT_EQ(PlayRound(BothStages({0, 1, 2}), out), 0) << out.str();
     std::cout << out.str();  // the autoplay's own lines: scenes, game time and wall time per level
     EXPECT_NE(out.str().find("autoplay: 6 levels completed"), std::string::npos) << out.str();
     const LevelStatus saved = SavedProgress();
@@ -46,3 +27,4 @@ TEST_F(LevelsAutoplayTest, TheFirstThreeLevelsOfBothStagesArePlayedToTheEnd) {
 }
 
 }  // namespace
+}  // namespace levelstest

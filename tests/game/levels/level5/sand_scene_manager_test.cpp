@@ -30,15 +30,15 @@ class SandTest : public levelstest::LevelUnitTest {
             manager->SandTruck = SpawnVehicle(s, "SandTruck", -8, 10).transform();
             manager->Indicator = s.Spawn("Indicator").At(0, 2);
             manager->Indicator1 = s.Spawn("Indicator1").At(1, 2);
-            manager->Joypad = Control("Joypad", false);
-            manager->Left = Control("Left");
-            manager->Right = Control("Right");
-            manager->Container = Control("Container", false);
+            manager->Joypad = Control(s, "Joypad", false);
+            manager->Left = Control(s, "Left", true);
+            manager->Right = Control(s, "Right", true);
+            manager->Container = Control(s, "Container", false);
             manager->Container->GetComponent<Button>()->interactable = false;
-            manager->mudtapupIndicator = Control("mudtapupIndicator", false);
-            manager->mudtapdownIndicator = Control("mudtapdownIndicator", false);
-            manager->NativeAdLeft = Control("NativeAdLeft", false);
-            manager->NativeAdRight = Control("NativeAdRight");
+            manager->mudtapupIndicator = Control(s, "mudtapupIndicator", false);
+            manager->mudtapdownIndicator = Control(s, "mudtapdownIndicator", false);
+            manager->NativeAdLeft = Control(s, "NativeAdLeft", false);
+            manager->NativeAdRight = Control(s, "NativeAdRight", true);
             manager->Digs = {s.Spawn("Digs0"), s.Spawn("Digs1")};
             manager->particle = s.Spawn("particle").Add<ParticleSystem>();
             manager->LevelCompletedParticle =
@@ -47,7 +47,6 @@ class SandTest : public levelstest::LevelUnitTest {
             controller->Vehicle = lifter.transform();
             controller->StartPoint = lifterX;
         });
-        FinishLoading();
     }
     EventManager& hub() { return *EventManager::Instance; }
     float LiftX() const { return manager->crane2->transform()->position().x; }

@@ -25,11 +25,11 @@ class Level6ManagerTest : public levelstest::LevelUnitTest {
             manager->Cage = s.Spawn("Cage").Active(false);
             manager->HouseCage = s.Spawn("HouseCage").Active(false);
             manager->Digs = {s.Spawn("Digs0"), s.Spawn("Digs1")};
-            manager->Left = Control("Left");
-            manager->Right = Control("Right");
-            manager->FlatternButton = Control("FlatternButton", false);
-            auto bar = Control("ProgressBar", false);
-            manager->ProgressBar = bar.Add<Slider>();
+            manager->Left = Control(s, "Left", true);
+            manager->Right = Control(s, "Right", true);
+            manager->FlatternButton = Control(s, "FlatternButton", false);
+            auto bar = Control(s, "ProgressBar", false);
+            manager->ProgressBar = bar->AddComponent<Slider>();
             manager->ProgressBar->SetValue(0.7f);
             manager->particle = s.Spawn("particle").Add<ParticleSystem>();
             manager->AssembleParticle = s.Spawn("AssembleParticle").Add<ParticleSystem>();
@@ -38,7 +38,6 @@ class Level6ManagerTest : public levelstest::LevelUnitTest {
             controller->Vehicle = leveler.transform();
             controller->StartPoint = -6;
         });
-        FinishLoading();
     }
     EventManager& hub() { return *EventManager::Instance; }
 

@@ -26,14 +26,13 @@ class RodsTest : public levelstest::LevelUnitTest {
   protected:
     void Open(int stage) {
         Build("Level6", stage, [this](Scene& s) { Spawn(s); });
-        FinishLoading();
     }
 
     void Spawn(Scene& s) {
         auto managerObject = s.Spawn("Level6Manager");
         manager = managerObject.Add<Level6Manager>();
-        manager->Left = Control("Left");
-        manager->Right = Control("Right");
+        manager->Left = Control(s, "Left", true);
+        manager->Right = Control(s, "Right", true);
         manager->particle = s.Spawn("particle").Add<ParticleSystem>();
 
         auto truck = SpawnVehicle(s, "crane5", -6, 20).Box({2, 1});

@@ -25,7 +25,6 @@ class CementTest : public levelstest::LevelUnitTest {
   protected:
     void Open(int stage = 0, float lifterX = -10) {
         Build("Level7", stage, [this, lifterX](Scene& s) { Spawn(s, lifterX); });
-        FinishLoading();
     }
 
     void Spawn(Scene& s, float lifterX) {
@@ -38,14 +37,14 @@ class CementTest : public levelstest::LevelUnitTest {
         manager->FilledCementLoader = SpawnVehicle(s, "FilledCementLoader", -8, 20).transform();
         manager->CementScene = s.Spawn("CementScene");
         manager->CementFillScene = s.Spawn("CementFillScene").Active(false);
-        manager->Left = Control("Left");
-        manager->Right = Control("Right");
-        manager->Joypad = Control("Joypad", false);
-        manager->Container = Control("Container", false);
+        manager->Left = Control(s, "Left", true);
+        manager->Right = Control(s, "Right", true);
+        manager->Joypad = Control(s, "Joypad", false);
+        manager->Container = Control(s, "Container", false);
         manager->ContainerButton = manager->Container;
-        manager->FillButton = Control("FillButton", false);
-        manager->mudtapupIndicator = Control("mudtapupIndicator", false);
-        manager->mudtapdownIndicator = Control("mudtapdownIndicator", false);
+        manager->FillButton = Control(s, "FillButton", false);
+        manager->mudtapupIndicator = Control(s, "mudtapupIndicator", false);
+        manager->mudtapdownIndicator = Control(s, "mudtapdownIndicator", false);
         manager->Camera = camera;
         manager->HandpumpIndicator = s.Spawn("HandpumpIndicator").Active(false);
         manager->CementIndicator = s.Spawn("CementIndicator").At(-4, 0).Active(false).transform();
@@ -73,7 +72,7 @@ class CementTest : public levelstest::LevelUnitTest {
         pump->WaterParticle = s.Spawn("WaterParticle").Add<ParticleSystem>();
         manager->HandPump = handle.Get<BoxCollider2D>();
         // A control over the bag's place (the bag lies at screen (280, 216)).
-        blocker = canvas.Child("Blocker").Anchor({0, 0}, {280, 216}, {160, 160});
+        blocker = ObjectBuilder(canvas).Child("Blocker").Anchor({0, 0}, {280, 216}, {160, 160});
         blocker.Panel(Color::white()).Button([] {});
         blocker.Active(false);
 
