@@ -103,20 +103,9 @@ void SandSceneManager::OnCraneHitTarget(float) {
     site::Show({Left, Right, Joypad}, false);
     site::StopVehicle();
     HideArmHints();
-    if (!crane2) return;
-    Ref<Transform> lifter = crane2->transform();
-    if (lifter->position().x == kSandX) {
-        // Already in place: the lifter still has to be given back to the drive arrows.
-        if (VehicleController* c = machine::Driver()) c->AnimateVehicle = false;
-        return;
-    }
-    VehicleController* c = machine::Driver();
-    const float from = c && c->Vehicle ? c->Vehicle->localPosition().x : lifter->localPosition().x;
-    machine::DriveTo(lifter, kSandX, kAlignSeconds, from, [this] {
-        ShowBucketButton();
-        site::StopVehicle();
-        if (VehicleController* controller = machine::Driver()) controller->AnimateVehicle = false;
-    });
+    if (crane2)
+        site::PutLifterOnItsMark(crane2->transform(), kSandX, kAlignSeconds,
+                                 [this] { ShowBucketButton(); });
 }
 
 void SandSceneManager::OnCranePickItem(bool status) {

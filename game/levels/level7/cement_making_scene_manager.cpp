@@ -26,11 +26,6 @@ void Banner(AdScreenPosition where) {
     if (AdsManager* ads = flow::Ads()) ads->RepositionBanner(where, BannerWidth::Half);
 }
 
-// Where the controlled vehicle stands now (the lifter's wheels turn the way it has to go).
-float DrivenX(const Ref<Transform>& lifter) {
-    VehicleController* c = machine::Driver();
-    return c && c->Vehicle ? c->Vehicle->localPosition().x : lifter->localPosition().x;
-}
 }  // namespace
 
 void CementMakingSceneManager::Awake() {
@@ -120,17 +115,8 @@ void CementMakingSceneManager::OnCraneHitTarget(float) {
     HideDriving();
     HideArmHints();
     site::StopVehicle();
-    if (!Crane2) return;
-    if (Crane2->position().x == kPileX) {
-        // Already in place: the lifter still has to be given back to the drive arrows.
-        if (VehicleController* c = machine::Driver()) c->AnimateVehicle = false;
-        return;
-    }
-    machine::DriveTo(Crane2, kPileX, kPileAlignSeconds, DrivenX(Crane2), [this] {
-        SetShown(Container, true);
-        site::StopVehicle();
-        if (VehicleController* c = machine::Driver()) c->AnimateVehicle = false;
-    });
+    site::PutLifterOnItsMark(Crane2, kPileX, kPileAlignSeconds,
+                             [this] { SetShown(Container, true); });
 }
 
 void CementMakingSceneManager::OnCranePickItem(bool status) {

@@ -46,6 +46,25 @@ void SetEndPoint(float endPoint) {
     if (auto vehicle = c->Vehicle->GetComponent<Vehicle>()) vehicle->EndPoint = endPoint;
 }
 
+void PutLifterOnItsMark(const Ref<Transform>& lifter, float x, float seconds,
+                        std::function<void()> done) {
+    if (!lifter) return;
+    auto backToTheArrows = [] {
+        if (VehicleController* c = machine::Driver()) c->AnimateVehicle = false;
+    };
+    if (lifter->position().x == x) {
+        backToTheArrows();
+        return;
+    }
+    VehicleController* c = machine::Driver();
+    const float from = c && c->Vehicle ? c->Vehicle->localPosition().x : lifter->localPosition().x;
+    machine::DriveTo(lifter, x, seconds, from, [done = std::move(done), backToTheArrows] {
+        StopVehicle();
+        backToTheArrows();
+        if (done) done();
+    });
+}
+
 void JobDone(const Ref<ParticleSystem>& particle) {
     if (particle) particle->Play();
     machine::Sound(&AudioManager::WashItemWorkingComplete);

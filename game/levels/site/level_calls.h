@@ -4,6 +4,7 @@
 // vehicle stopped or given a new track end, a job's celebration, and the end of the level
 // (progress event, completion saved, confetti and jingle, the washing scene after a wait).
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/object.h"
 #include "engine/particle_system.h"
 #include "engine/routine.h"
+#include "engine/transform.h"
 #include "engine/tween.h"
 
 namespace site {
@@ -33,6 +35,13 @@ void BobPointer(const engine::Ref<engine::GameObject>& pointer);
 void StopVehicle();
 // The controlled vehicle's Vehicle gets a new track end (nothing without one).
 void SetEndPoint(float endPoint);
+
+// The stones lifter that has reached its pile goes onto its mark x: when it already stands
+// there it is given back to the drive arrows at once (the driving controller leaves its
+// animated mode); otherwise it drives there in `seconds`, its wheels turning the way it goes,
+// and then it is stopped, given back, and `done` runs.
+void PutLifterOnItsMark(const engine::Ref<engine::Transform>& lifter, float x, float seconds,
+                        std::function<void()> done);
 
 // Sound `WashItemWorkingComplete` and the celebration effect `particle` of a job done.
 void JobDone(const engine::Ref<engine::ParticleSystem>& particle);
