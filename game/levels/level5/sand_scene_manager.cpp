@@ -17,10 +17,8 @@ using flow::SetShown;
 
 namespace {
 void BannerOverWork() {
-    if (AdsManager* ads = flow::Ads()) {
-        ads->RepositionBanner(AdScreenPosition::Top, BannerWidth::Half);
-        ads->HideMREC();
-    }
+    machine::BannerTop();
+    if (AdsManager* ads = machine::Ads()) ads->HideMREC();
 }
 }  // namespace
 
@@ -165,15 +163,14 @@ void SandSceneManager::OnSegmnentCompleted() {
 }
 
 Routine SandSceneManager::SegmentChange() {
-    if (AdsManager* ads = flow::Ads())
-        ads->RepositionBanner(AdScreenPosition::Top, BannerWidth::Half);
+    machine::BannerTop();
     site::JobDone(particle);
     SetShown(Joypad, false);
     co_await Wait(kOverlayDelay);
 
     flow::ShowPersistentLoading();
     if (MainMenuButtons* bar = MainMenuButtons::instance.get()) SetShown(bar->Hud, false);
-    if (AdsManager* ads = flow::Ads()) ads->ShowInterstitial(SceneManager::GetActiveScene().name);
+    machine::Interstitial();
     SetShown(SandScene, false);
     SetShown(Environment, true);
     if (VehicleController* c = machine::Driver()) {

@@ -47,10 +47,8 @@ void Level6Manager::OnLoadingComplete() {
         audio->PlayOnShotLoop(audio->TruckIdle, 0.3f, true);
     }
     machine::Idle(LevelerCrane);
-    if (AdsManager* ads = flow::Ads()) {
-        ads->RepositionBanner(AdScreenPosition::Top, BannerWidth::Half);
-        ads->HideMREC();
-    }
+    machine::BannerTop();
+    if (AdsManager* ads = machine::Ads()) ads->HideMREC();
 }
 
 // ---- segment 1: the leveler
@@ -80,10 +78,8 @@ void Level6Manager::OnSegmnentCompleted() {
         SetShown(Cage, !house);
         SetShown(HouseCage, house);
         site::StopVehicle();
-        if (AdsManager* ads = flow::Ads()) {
-            ads->RepositionBanner(AdScreenPosition::Top, BannerWidth::Half);
-            ads->ShowInterstitial(SceneManager::GetActiveScene().name);
-        }
+        machine::BannerTop();
+        machine::Interstitial();
         StartCoroutine(BringTheTruck());
         return;
     }

@@ -21,13 +21,6 @@ using flow::SetShown;
 
 const Vector3 CementMakingSceneManager::kBagTarget{2.82f, 1.78f, -1};
 
-namespace {
-void Banner(AdScreenPosition where) {
-    if (AdsManager* ads = flow::Ads()) ads->RepositionBanner(where, BannerWidth::Half);
-}
-
-}  // namespace
-
 void CementMakingSceneManager::Awake() {
     Instance = Ref<CementMakingSceneManager>(this);
 }
@@ -79,7 +72,7 @@ void CementMakingSceneManager::OnLoadingComplete() {
         audio->PlaySingleBG(Level7, 0.3f, true);
         audio->PlayOnShotLoop(audio->TruckIdle, 0.2f, true);
     }
-    Banner(AdScreenPosition::Top);
+    machine::BannerTop();
     if (AdsManager* ads = flow::Ads()) ads->HideMREC();
 }
 
@@ -206,7 +199,7 @@ void CementMakingSceneManager::TakeVehicleOut() {
 void CementMakingSceneManager::LifterBackOut() {
     if (auto wheels = Crane2->GetComponent<FourWheeler>()) wheels->ResetAll();
     Crane2->gameObject()->SetActive(false);
-    if (AdsManager* ads = flow::Ads()) ads->ShowInterstitial(SceneManager::GetActiveScene().name);
+    machine::Interstitial();
 }
 
 void CementMakingSceneManager::OfferTheBag() {
@@ -258,7 +251,7 @@ Routine CementMakingSceneManager::SegmentChange() {
                 vehicle->offsetCamera = kFullMixerCameraOffset;
         c->Stop();
     }
-    Banner(AdScreenPosition::Top);
+    machine::BannerTop();
 }
 
 // ---- pouring

@@ -79,6 +79,5 @@ void WaterHandPump::MixerReady() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->StopClip(LiquidSound);
     if (m && m->particle) m->particle->Play();
     flow::Sound(&AudioManager::WashItemWorkingComplete);
-    if (AdsManager* ads = flow::Ads())
-        ads->RepositionBanner(AdScreenPosition::Bottom, BannerWidth::Half);
+    machine::BannerBottom();
 }
