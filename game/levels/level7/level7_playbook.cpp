@@ -42,8 +42,10 @@ void PlayLevel7(Child& child) {
             child, "Left", "the bucket button at the pile",
             [&] { return child.Sees("Canvas/Container"); }, kDrive);
     }
-    child.Step("drag the cement bag onto the mixer");
+    child.Step("watch the hand show where the bag goes");
     child.WaitUntilShown("CementIndicator", 15);
+    child.Watch(1.5f);
+    child.Step("drag the cement bag onto the mixer");
     child.Drag("Cement", "crane10", 1.2f);
     child.Step("pump water into the mixer");
     for (int stroke = 1; stroke <= 3; ++stroke) {

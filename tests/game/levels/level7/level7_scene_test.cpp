@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/time.h"
 #include "game/levels/site/work_site.h"
 #include "tests/game/levels/work_scene_fixture.h"
 
@@ -50,6 +51,35 @@ TEST_F(Level7Test, TheBarIsHiddenForTheWholePouring) {
     EXPECT_FALSE(barInPouring);
     EXPECT_FALSE(arrowsAtTheHole) << "the full mixer stays at the hole while its button shows";
     EXPECT_TRUE(Completed(0, 6));
+}
+
+// A child who hits the back key while holding the bag: the exit panel comes up over the
+// scene, the bag let go over the panel goes back to its place, and once the panel is closed
+// the level goes on to its end.
+TEST_F(Level7Test, TheBackKeyMidDragLeavesNoBagStuckToTheFinger) {
+    OpenLevel("Level7", 1, 6);
+    bool tried = false, bagBack = false;
+    float offered = -1;
+    child->AddReflex([&](engine::Child& c) {
+        if (tried || !c.Sees("CementIndicator") || !c.Sees("Cement")) return;
+        // Once the ad asked for as the lifter left has come and gone.
+        if (offered < 0) offered = engine::Time::time();
+        if (engine::Time::time() < offered + 0.6f || c.IsThere("SimAdCard")) return;
+        tried = true;
+        const engine::Vector3 start = engine::GameObject::Find("Cement")->transform()->position();
+        engine::ScriptedPlayer& p = c.player();
+        p.Press(engine::ScriptTarget::Named("Cement"));
+        p.MoveTo(engine::ScriptTarget::World(-2, 0), 0.3f);
+        p.Back();
+        p.Release();  // over the exit panel
+        bagBack = engine::GameObject::Find("Cement")->transform()->position() == start;
+        p.Wait(0.5f);  // the panel opens
+        p.Tap(engine::ScriptTarget::Named("ExistPanel/ClosePanel"));
+    });
+    ASSERT_NO_THROW(PlayLevel7(*child)) << console.Joined();
+    EXPECT_TRUE(tried);
+    EXPECT_TRUE(bagBack);
+    EXPECT_TRUE(Completed(1, 6));
 }
 
 }  // namespace
