@@ -1,8 +1,9 @@
 #pragma once
 // `bricklane autoplay` round some levels as far as the game has scenes: the child's loop from
 // the splash through the menu into each level asked for (a locked one opened with its
-// video), with each scene's own playbook, and the preparation scenes not yet in the game
-// stood in for by screens that finish as the real ones would.
+// video), the preparation scenes, the level and the washing, each scene with its own
+// playbook; a scene not yet in the game is stood in for by a screen that finishes as the real
+// one would.
 
 #include <initializer_list>
 #include <sstream>
@@ -25,12 +26,7 @@ class LevelsRoundTest : public scenetest::SceneTest {
     int PlayRound(const std::vector<app::LevelToPlay>& levels, std::ostringstream& out) {
         StartRun();
         stubchain::Register(rt());  // only where the game has no scene of its own
-        app::PlaybookLookup playbooks = [](const std::string& scene) -> const engine::Playbook* {
-            static const engine::Playbook standIn = stubchain::Play;
-            if (const engine::Playbook* own = app::PlaybookFor(scene)) return own;
-            return &standIn;
-        };
-        return app::PlayLevels(rt(), {}, dataFolder(), levels, out, playbooks);
+        return app::PlayLevels(rt(), {}, dataFolder(), levels, out, stubchain::PlaybookOrStandIn);
     }
 
     // The levels of the Building stage, then the same of the House stage.
