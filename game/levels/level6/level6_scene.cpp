@@ -48,33 +48,43 @@ struct Ground {
     ObjectBuilder stone{nullptr};  // the heap's trigger
 };
 
+// One stage's ground: its plot, a prop beside it, the heap and the flat ground that replaces
+// it, each an object name and its sprite.
+struct StageGround {
+    const char* plot;
+    std::string_view plotSprite;
+    const char* prop;
+    std::string_view propSprite;
+    const char* heap;
+    std::string_view heapSprite;
+    const char* flat;
+    std::string_view flatSprite;
+};
+
+ObjectBuilder SpawnStageGround(Scene& scene, const std::string& name, const StageGround& g,
+                               ObjectBuilder& heap, ObjectBuilder& flat) {
+    auto group = scene.Spawn(name);
+    group.Child(g.plot).At(kHeap, kGround).Sprite(g.plotSprite, SortingLayer::Props);
+    group.Child(g.prop).At(kHeap + 4, kGround).Sprite(g.propSprite, SortingLayer::Props, 1);
+    heap = group.Child(g.heap).At(kHeap, kGround).Sprite(g.heapSprite, SortingLayer::Props, 2);
+    flat = group.Child(g.flat)
+               .At(kHeap, kGround - 0.05f)
+               .Sprite(g.flatSprite, SortingLayer::Props, 1)
+               .Active(false);
+    return group;
+}
+
 Ground SpawnGround(Scene& scene) {
     Ground g;
-    g.building = scene.Spawn("Digs0");
-    g.building.Child("SitePatch").At(kHeap, kGround).Sprite(a6::SitePatch, SortingLayer::Props);
-    g.building.Child("Pegs").At(kHeap + 3.8f, kGround).Sprite(a6::Pegs, SortingLayer::Props, 1);
-    g.stones = g.building.Child("Stones")
-                   .At(kHeap, kGround)
-                   .Sprite(art::LevelerCraneHeap(), SortingLayer::Props, 2);
-    g.flat = g.building.Child("FlatGround")
-                 .At(kHeap, kGround - 0.05f)
-                 .Sprite(art::LevelerCraneFlatGround(), SortingLayer::Props, 1)
-                 .Active(false);
-
-    g.house = scene.Spawn("Digs1");
-    g.house.Child("GardenPatch").At(kHeap, kGround).Sprite(a6::GardenPatch, SortingLayer::Props);
-    g.house.Child("Flowers0")
-        .At(kHeap + 4.2f, kGround)
-        .Scale(0.8f)
-        .Sprite("Level5Flowers", SortingLayer::Props, 1);
-    g.sandHeap = g.house.Child("sandHeap")
-                     .At(kHeap, kGround)
-                     .Sprite(art::LevelerCraneSandHeap(), SortingLayer::Props, 2);
-    g.flatHouse = g.house.Child("FlatGroundHouse")
-                      .At(kHeap, kGround - 0.05f)
-                      .Sprite(art::LevelerCraneFlatGroundHouse(), SortingLayer::Props, 1)
-                      .Active(false);
-
+    g.building = SpawnStageGround(scene, "Digs0",
+                                  {"SitePatch", a6::SitePatch, "Pegs", a6::Pegs, "Stones",
+                                   "LevelerCraneHeap", "FlatGround", "LevelerCraneFlatGround"},
+                                  g.stones, g.flat);
+    g.house =
+        SpawnStageGround(scene, "Digs1",
+                         {"GardenPatch", a6::GardenPatch, "Flowers", "Level5Flowers", "sandHeap",
+                          "LevelerCraneSandHeap", "FlatGroundHouse", "LevelerCraneFlatGroundHouse"},
+                         g.sandHeap, g.flatHouse);
     g.stone =
         scene.Spawn("Stone").At(kHeap, kGround + 0.6f).Tag("Stone").Box({2.4f, 1.2f}).Trigger();
     return g;
