@@ -13,6 +13,9 @@
 #include "game/levels/level2/level2_scene.h"
 #include "game/levels/level3/level3_scene.h"
 #include "game/levels/level4/level4_scene.h"
+#include "game/levels/level5/level5_scene.h"
+#include "game/levels/level6/level6_scene.h"
+#include "game/levels/level7/level7_scene.h"
 #include "game/levels/stonecrusher/stone_crusher_scene.h"
 #include "game/prep/assembling_scene.h"
 #include "game/prep/fueling_scene.h"
@@ -32,6 +35,9 @@ const std::vector<SceneEntry>& GameScenes() {
         {"Level3", BuildLevel3Scene, PlayLevel3},
         {"Level4", BuildLevel4Scene, PlayLevel4},
         {"Level4.1", BuildStoneCrusherScene, PlayStoneCrusher},
+        {"Level5", BuildLevel5Scene, PlayLevel5},
+        {"Level6", BuildLevel6Scene, PlayLevel6},
+        {"Level7", BuildLevel7Scene, PlayLevel7},
         {scenes::WashScene, BuildWashingScene, PlayWashing},
         {kLevel8Scene, BuildLevel8Scene, PlayLevel8},
         {kHouseConstructionScene, BuildHouseConstructionScene, PlayHouseConstruction},

@@ -8,6 +8,9 @@
 #include "art/levels/level3/level3_art.h"
 #include "art/levels/level4/level4_art.h"
 #include "art/levels/stonecrusher/stonecrusher_art.h"
+#include "art/levels/level5/level5_art.h"
+#include "art/levels/level6/level6_art.h"
+#include "art/levels/level7/level7_art.h"
 #include "engine/log.h"
 
 namespace art {
@@ -35,6 +38,9 @@ struct Library {
         detail::AddHouseLevelArt(sprites);
         detail::AddPaintingLevelArt(sprites);
         detail::AddDecorationLevelArt(sprites);
+        detail::AddLevel5Art(sprites);
+        detail::AddLevel6Art(sprites);
+        detail::AddLevel7Art(sprites);
         for (const engine::Sprite& s : sprites) names.push_back(s.name());
         for (const engine::Sprite& s : sprites) byName.emplace(s.name(), &s);
     }

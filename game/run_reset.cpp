@@ -34,6 +34,10 @@
 #include "game/levels/building/crane7.h"
 #include "game/levels/decoration/decoration_scene_manager.h"
 #include "game/levels/painting/paint_scene_manager.h"
+#include "game/levels/level5/sand_scene_manager.h"
+#include "game/levels/level6/drag_controller.h"
+#include "game/levels/level6/level6_manager.h"
+#include "game/levels/level7/cement_making_scene_manager.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
 #include "game/machines/drill_crane.h"
 #include "game/machines/vehicle_controller.h"
@@ -56,6 +60,10 @@ void ResetGameRunState() {
     AdsDefination::ResetRunState();
     BannerPromotion::ResetRunState();
     StoneCrusherLevelManager::ResetRunState();
+    SandSceneManager::ResetRunState();
+    Level6Manager::ResetRunState();
+    DragController::ResetRunState();
+    CementMakingSceneManager::ResetRunState();
     VehicleController::ResetRunState();
     DrillCrane::ResetRunState();
     Level1Manager::ResetRunState();

@@ -90,7 +90,8 @@ const std::vector<std::string_view>& ClipLibrary::SceneClipNames() {
                                                         "paintSound",
                                                         "soap",
                                                         "wax",
-                                                        "buff"};
+                                                        "buff",
+                                                        "CementMix"};
     return names;
 }
 

@@ -197,6 +197,23 @@ std::vector<float> LiquidSound() {
     return b;
 }
 
+// The mixer's drum turning wet cement: a low motor hum, a slosh at every turn and a little
+// gravel rolling inside; three turns to the loop.
+std::vector<float> CementMix() {
+    constexpr float kLoop = 2.0f;
+    auto b = Silence(kLoop + kLoopOverlap);
+    dsp::Rng rng(32);
+    Oscillator hum(Wave::Triangle, kRate), turn(Wave::Sine, kRate);
+    OnePole humTone(260.0f, kRate), sloshLow(260.0f, kRate), sloshHigh(1100.0f, kRate);
+    for (float& s : b) {
+        const float swell = 0.5f + 0.5f * turn.Next(1.5f);
+        const float slosh = sloshHigh.Lowpass(sloshLow.Highpass(rng.Bipolar()));
+        s = 0.45f * humTone.Lowpass(hum.Next(55.0f)) + 1.4f * swell * swell * slosh;
+    }
+    AddPebbles(b, rng, 24, kLoop + kLoopOverlap - 0.1f, false);
+    return Seamless(std::move(b), true);
+}
+
 // Tick-tock of a counter wheel; ticks fall on whole eighths of the loop, so it wraps cleanly.
 std::vector<float> MeterSound() {
     auto b = Silence(1.0f);
@@ -372,6 +389,7 @@ const std::vector<Recipe>& MachineRecipes() {
         {"MachinePullSound", true, kRate, MachinePullSound},
         {"PumpSound", false, kRate, PumpSound},
         {"LiquidSound", false, kRate, LiquidSound},
+        {"CementMix", true, kRate, CementMix},
         {"MeterSound", true, kRate, MeterSound},
         {"waterGun", true, kRate, WaterGun},
         {"brush", true, kRate, Brush},

@@ -5,6 +5,8 @@
 #include "game/core/event_manager.h"
 #include "game/flow/main_menu.h"
 #include "game/levels/level4/level4_manager.h"
+#include "game/levels/level5/sand_scene_manager.h"
+#include "game/levels/level7/cement_making_scene_manager.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
 #include "game/machines/machine_calls.h"
 #include "game/machines/vehicle_controller.h"
@@ -54,15 +56,23 @@ void StonesTruck::OnTriggerEnter2D(Collider2D& other) {
     machine::Sound(&AudioManager::ItemPick);
 }
 
+namespace {
+template <class Manager>
+void HideControlsOf(const char* scene) {
+    if (!SceneIs(scene) || !Manager::Instance) return;
+    Show(Manager::Instance->Left, false);
+    Show(Manager::Instance->Right, false);
+    if (VehicleController* driver = machine::Driver()) driver->Stop();
+}
+}  // namespace
+
 // The level manager of the active scene takes the controls away and stops the truck at the
-// hole. The sand level ("Level5", SandSceneManager) and the cement level ("Level7",
-// CementMakingSceneManager) belong here as well, with their managers' Left and Right.
+// hole: the stones level ("Level4"), the sand level ("Level5") and the cement level
+// ("Level7").
 void StonesTruck::HideLevelControls() {
-    if (SceneIs("Level4") && Level4Manager::Instance) {
-        Show(Level4Manager::Instance->Left, false);
-        Show(Level4Manager::Instance->Right, false);
-        if (VehicleController* driver = machine::Driver()) driver->Stop();
-    }
+    HideControlsOf<Level4Manager>("Level4");
+    HideControlsOf<SandSceneManager>("Level5");
+    HideControlsOf<CementMakingSceneManager>("Level7");
 }
 
 void StonesTruck::StartFillDigWithStone() {
@@ -106,9 +116,16 @@ void StonesTruck::Pour() {
                 HeapGrown();
             });
     } else if (SceneIs("Level7")) {
+        // The heap fades instead of growing; when it has, the fill ends as a grown heap
+        // ends it (without this the level could never be finished).
         Ref<Transform> heap = House() ? StonesOnGroundHouse : StonesOnGround;
-        if (auto sprite = heap ? heap->GetComponent<SpriteRenderer>() : nullptr)
-            DOColor(sprite, kFaded, kPourSeconds).SetEase(Ease::Linear);
+        auto sprite = heap ? heap->GetComponent<SpriteRenderer>() : nullptr;
+        if (sprite)
+            DOColor(sprite, kFaded, kPourSeconds).SetEase(Ease::Linear).OnComplete([this] {
+                HeapGrown();
+            });
+        else
+            Invoke([this] { HeapGrown(); }, kPourSeconds);
     }
 }
 

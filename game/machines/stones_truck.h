@@ -20,7 +20,7 @@
 //   StonesOnGroundHouse (when set) is used instead; in "Level7" the hole's sprites are
 //   Digsback[1] and DigsFront[1].
 // - With ScaleStone off the heap does not grow: in "Level7" the heap's sprite fades out
-//   instead, and the fill never completes (scenes leave ScaleStone on).
+//   instead, and the fill ends when it has faded (scenes leave ScaleStone on).
 //
 // Timeline of one fill: tap, 1 s tipping, 5 s pouring, 1 s coming down, OnDigFillingComplete.
 // In "Level4" after the crusher an interstitial is asked for then.

@@ -30,9 +30,10 @@ float Rms(const Clip& clip) {
 }
 
 const std::set<std::string> kLoopable = {
-    "stoneSound", "TruckMove", "LiftUpSound",      "TruckMove2", "TruckIdle", "MenuMusic",
-    "WorkMusic",  "WashMusic", "MachinePullSound", "MeterSound", "waterGun",  "brush",
-    "DrillSound", "BlurSound", "paintSound",       "soap",       "wax",       "buff"};
+    "stoneSound", "TruckMove", "LiftUpSound", "TruckMove2",       "TruckIdle",
+    "MenuMusic",  "WorkMusic", "WashMusic",   "MachinePullSound", "MeterSound",
+    "waterGun",   "brush",     "DrillSound",  "BlurSound",        "paintSound",
+    "soap",       "wax",       "buff",        "CementMix"};
 
 bool IsMusic(const std::string& name) {
     return name.size() > 5 && name.ends_with("Music");

@@ -246,15 +246,21 @@ TEST_F(StonesTruckTest, Level7InTheHouseStageFadesTheGardenHoleNotTheBuildingOne
     EXPECT_EQ(digBack->color.a, 1.f);
 }
 
-TEST_F(StonesTruckTest, WithoutGrowingTheHeapLevel7FadesItAndTheFillNeverEnds) {
+// Level 7 with the heap not growing: the heap fades instead, and the fill still ends as a
+// grown heap ends it (body down, controls back, one OnDigFillingComplete), or the level could
+// never be finished.
+TEST_F(StonesTruckTest, WithoutGrowingTheHeapLevel7FadesItAndStillEndsTheFill) {
     Open("Level7", 0);
     truck->ScaleStone = false;
     auto sprite = heap->gameObject()->AddComponent<SpriteRenderer>();
-    Fill();
+    truck->StartFillDigWithStone();
+    Seconds(5.9f);
+    EXPECT_FALSE(truck->isStoneFillCompleted) << "still fading";
+    Seconds(1.3f);
     EXPECT_EQ(sprite->color.a, 0.f);
     EXPECT_EQ(HeapScale().y, 0.f);
-    EXPECT_FALSE(truck->isStoneFillCompleted);
-    EXPECT_EQ(Count("DigFilled"), 0);
+    EXPECT_TRUE(truck->isStoneFillCompleted);
+    EXPECT_EQ(Count("DigFilled"), 1);
 }
 
 TEST_F(StonesTruckTest, OnlyLevel4AfterTheCrusherAsksForAnInterstitialWhenTheBodyIsDown) {

@@ -4,36 +4,20 @@
 // that finish as the real ones would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
-#include <string>
-#include <vector>
 
-#include "app/autoplay.h"
 #include "app/scene_registry.h"
-#include "tests/game/flow/stub_chain.h"
-#include "tests/support/scene_test.h"
+#include "tests/game/levels/levels_round.h"
 
+namespace levelstest {
 namespace {
 
-class Level4AutoplayTest : public scenetest::SceneTest {
-  protected:
-    Level4AutoplayTest() { startAdPackage = false; }  // the splash starts it
-};
-
-TEST_F(Level4AutoplayTest, BothStagesOfLevel4PlayThroughTheCrusherAndEndCompleted) {
-    StartRun();
+TEST_F(LevelsRoundTest, BothStagesOfLevel4PlayThroughTheCrusherAndEndCompleted) {
     ASSERT_TRUE(app::PlaybookFor("Level4"));
     ASSERT_TRUE(app::PlaybookFor("Level4.1"));
-    stubchain::Register(rt());
-    app::PlaybookLookup playbooks = [](const std::string& scene) -> const engine::Playbook* {
-        static const engine::Playbook standIn = stubchain::Play;
-        if (const engine::Playbook* own = app::PlaybookFor(scene)) return own;
-        return &standIn;
-    };
     std::ostringstream out;
-    const std::vector<app::LevelToPlay> levels = {{0, 3}, {1, 3}};
-    const int status = app::PlayLevels(rt(), {}, dataFolder(), levels, out, playbooks);
-    ASSERT_EQ(status, 0) << out.str() << console.Joined();
+    ASSERT_EQ(PlayRound(BothStages({3}), out), 0) << out.str() << console.Joined();
     EXPECT_NE(out.str().find("Building level 4: "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("House level 4: "), std::string::npos) << out.str();
     const LevelStatus saved = SavedProgress();
@@ -46,3 +30,4 @@ TEST_F(Level4AutoplayTest, BothStagesOfLevel4PlayThroughTheCrusherAndEndComplete
 }
 
 }  // namespace
+}  // namespace levelstest
