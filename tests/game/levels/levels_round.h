@@ -5,7 +5,9 @@
 // playbook; a scene not yet in the game is stood in for by a screen that finishes as the real
 // one would.
 
-#include <initializer_list>
+#include <gtest/gtest.h>
+
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,21 +23,31 @@ class LevelsRoundTest : public scenetest::SceneTest {
   protected:
     LevelsRoundTest() { startAdPackage = false; }  // the splash starts it
 
-    // Plays `levels` (stage, level index) in order; the autoplay's lines go to `out`. Returns
-    // its exit status (0 when every level ended completed in the save file).
-    int PlayRound(const std::vector<app::LevelToPlay>& levels, std::ostringstream& out) {
+    // Plays the given levels of the Building stage, then the same of the House stage, and
+    // checks the round ended as the game would end it: exit status 0, every level counted
+    // completed, each saved completed in both stages. The autoplay's lines stay in `lines`.
+    void PlayBothStages(const std::vector<int>& levelIndexes) {
         StartRun();
         stubchain::Register(rt());  // only where the game has no scene of its own
-        return app::PlayLevels(rt(), {}, dataFolder(), levels, out, stubchain::PlaybookOrStandIn);
-    }
-
-    // The levels of the Building stage, then the same of the House stage.
-    static std::vector<app::LevelToPlay> BothStages(std::initializer_list<int> levelIndexes) {
         std::vector<app::LevelToPlay> levels;
         for (int stage : {0, 1})
             for (int level : levelIndexes) levels.push_back({stage, level});
-        return levels;
+        std::ostringstream out;
+        const int status =
+            app::PlayLevels(rt(), {}, dataFolder(), levels, out, stubchain::PlaybookOrStandIn);
+        lines = out.str();
+        ASSERT_EQ(status, 0) << lines << console.Joined();
+        std::cout << lines;  // the autoplay's own lines: scenes, game and wall time per level
+        const std::string done = "autoplay: " + std::to_string(levels.size()) + " levels completed";
+        EXPECT_NE(lines.find(done), std::string::npos) << lines;
+        const LevelStatus saved = SavedProgress();
+        for (int level : levelIndexes) {
+            EXPECT_TRUE(saved.BuildingStatus.Get(level)) << level;
+            EXPECT_TRUE(saved.HouseStatus.Get(level)) << level;
+        }
     }
+
+    std::string lines;
 };
 
 }  // namespace levelstest

@@ -5,13 +5,10 @@
 // child's real input.
 
 #include <algorithm>
-#include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
 #include "app/scene_registry.h"
 #include "engine/camera.h"
 #include "engine/playbook.h"
@@ -20,52 +17,9 @@
 #include "game/core/level_status.h"
 #include "game/core/singleton.h"
 #include "game/flow/main_menu.h"
-#include "tests/game/flow/stub_chain.h"
 #include "tests/support/scene_test.h"
 
 namespace workscenetest {
-
-// `bricklane autoplay` over `levels` from the splash, the scenes the game does not have yet
-// stood in for (their stand-ins' playbook too); returns the exit status, the autoplay's lines
-// in `out`.
-int AutoplayStoodIn(engine::Runtime& runtime, const std::filesystem::path& folder,
-                    const std::vector<app::LevelToPlay>& levels, std::ostream& out);
-
-// The autoplay's loop from the splash through the menu into the given levels of both
-// stages (locked ones opened with the video), as far as the game has scenes.
-class ChainAutoplayTest : public scenetest::SceneTest {
-  protected:
-    ChainAutoplayTest() { startAdPackage = false; }  // the splash starts it
-
-    void PlayBothStages(const std::vector<int>& levelIndexes) {
-        StartRun();
-        std::vector<app::LevelToPlay> levels;
-        for (int stage : {0, 1})
-            for (int level : levelIndexes) levels.push_back({stage, level});
-        std::ostringstream out;
-        const int status = AutoplayStoodIn(rt(), dataFolder(), levels, out);
-        ASSERT_EQ(status, 0) << out.str();
-        std::cout << out.str();  // the autoplay's own lines: scenes, game and wall time per level
-        const std::string done = "autoplay: " + std::to_string(levels.size()) + " levels completed";
-        EXPECT_NE(out.str().find(done), std::string::npos) << out.str();
-        const LevelStatus saved = SavedProgress();
-        for (int level : levelIndexes) {
-            EXPECT_TRUE(saved.BuildingStatus.Get(level)) << level;
-            EXPECT_TRUE(saved.HouseStatus.Get(level)) << level;
-        }
-    }
-};
-
-inline int AutoplayStoodIn(engine::Runtime& runtime, const std::filesystem::path& folder,
-                           const std::vector<app::LevelToPlay>& levels, std::ostream& out) {
-    stubchain::Register(runtime);  // only where the game has no scene of its own
-    app::PlaybookLookup playbooks = [](const std::string& scene) -> const engine::Playbook* {
-        static const engine::Playbook standIn = stubchain::Play;
-        if (const engine::Playbook* own = app::PlaybookFor(scene)) return own;
-        return &standIn;
-    };
-    return app::PlayLevels(runtime, {}, folder, levels, out, playbooks);
-}
 
 inline const char* StageName(int stage) {
     return stage == 0 ? "Building" : "House";

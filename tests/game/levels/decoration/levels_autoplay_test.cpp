@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/scene_registry.h"
-#include "tests/game/levels/work_scene_fixture.h"
+#include "tests/game/levels/levels_round.h"
 
+namespace levelstest {
 namespace {
 
-using LastLevelsAutoplayTest = workscenetest::ChainAutoplayTest;
-
-TEST_F(LastLevelsAutoplayTest, LevelsEightToTenOfBothStagesArePlayedToTheEnd) {
+TEST_F(LevelsRoundTest, LevelsEightToTenOfBothStagesArePlayedToTheEnd) {
     for (const char* scene :
          {"Level8", "Level9", "Level10", "HouseConstruction", "HousePaint", "HouseDescoration"})
         ASSERT_TRUE(app::PlaybookFor(scene)) << scene;
@@ -18,3 +17,4 @@ TEST_F(LastLevelsAutoplayTest, LevelsEightToTenOfBothStagesArePlayedToTheEnd) {
 }
 
 }  // namespace
+}  // namespace levelstest

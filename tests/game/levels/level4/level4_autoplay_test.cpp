@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "app/scene_registry.h"
 #include "tests/game/levels/levels_round.h"
@@ -16,13 +15,9 @@ namespace {
 TEST_F(LevelsRoundTest, BothStagesOfLevel4PlayThroughTheCrusherAndEndCompleted) {
     ASSERT_TRUE(app::PlaybookFor("Level4"));
     ASSERT_TRUE(app::PlaybookFor("Level4.1"));
-    std::ostringstream out;
-    ASSERT_EQ(PlayRound(BothStages({3}), out), 0) << out.str() << console.Joined();
-    EXPECT_NE(out.str().find("Building level 4: "), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("House level 4: "), std::string::npos) << out.str();
-    const LevelStatus saved = SavedProgress();
-    EXPECT_TRUE(saved.BuildingStatus.Get(3));
-    EXPECT_TRUE(saved.HouseStatus.Get(3));
+    ASSERT_NO_FATAL_FAILURE(PlayBothStages({3}));
+    EXPECT_NE(lines.find("Building level 4: "), std::string::npos) << lines;
+    EXPECT_NE(lines.find("House level 4: "), std::string::npos) << lines;
     const auto events = ProgressEvents();
     for (const char* e : {"User/Building-Level4.1/Completed", "User/Building-Level4/Completed",
                           "User/House-Level4.1/Completed", "User/House-Level4/Completed"})

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "app/scene_registry.h"
 #include "tests/game/levels/levels_round.h"
 
@@ -14,14 +12,7 @@ namespace {
 TEST_F(LevelsRoundTest, LevelsFiveToSevenOfBothStagesArePlayedToTheEnd) {
     ASSERT_TRUE(app::PlaybookFor("Level5") && app::PlaybookFor("Level6") &&
                 app::PlaybookFor("Level7"));
-    std::ostringstream out;
-    ASSERT_EQ(PlayRound(BothStages({4, 5, 6}), out), 0) << out.str() << console.Joined();
-    EXPECT_NE(out.str().find("autoplay: 6 levels completed"), std::string::npos) << out.str();
-    const LevelStatus saved = SavedProgress();
-    for (int level : {4, 5, 6}) {
-        EXPECT_TRUE(saved.BuildingStatus.Get(level)) << level;
-        EXPECT_TRUE(saved.HouseStatus.Get(level)) << level;
-    }
+    PlayBothStages({4, 5, 6});
 }
 
 }  // namespace
