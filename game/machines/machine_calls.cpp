@@ -14,8 +14,20 @@ void Loop(NamedClip clip, float volume) {
     if (AudioManager* a = AudioManager::instance.get()) a->PlayOnShotLoop(a->*clip, volume, true);
 }
 
+void Loop(const AudioClip* clip, float volume) {
+    if (AudioManager* a = AudioManager::instance.get()) a->PlayOnShotLoop(clip, volume, true);
+}
+
 void StopSound(NamedClip clip) {
     if (AudioManager* a = AudioManager::instance.get()) a->StopClip(a->*clip);
+}
+
+void StopSound(const AudioClip* clip) {
+    if (AudioManager* a = AudioManager::instance.get()) a->StopClip(clip);
+}
+
+void Music(const AudioClip* clip, float volume) {
+    if (AudioManager* a = AudioManager::instance.get()) a->PlaySingleBG(clip, volume, true);
 }
 
 EventManager* Hub() {
@@ -36,6 +48,11 @@ void BannerTop() {
 
 void BannerBottom() {
     if (AdsManager* ads = Ads()) ads->RepositionBanner(AdScreenPosition::Bottom, BannerWidth::Half);
+}
+
+void BannerOverWork() {
+    BannerTop();
+    if (AdsManager* ads = Ads()) ads->HideMREC();
 }
 
 bool SceneIs(const char* name) {

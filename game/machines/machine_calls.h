@@ -26,9 +26,13 @@ using NamedClip = const engine::AudioClip* AudioManager::*;
 // flow component calls them.
 using flow::Ads;
 using flow::Sound;
-// The named clip from its start, looping (PlayOnShotLoop).
+// The named clip (or a clip of the scene's own) from its start, looping (PlayOnShotLoop).
 void Loop(NamedClip clip, float volume = 1);
+void Loop(const engine::AudioClip* clip, float volume = 1);
 void StopSound(NamedClip clip);
+void StopSound(const engine::AudioClip* clip);
+// The scene's music: resumed, kept or started, looping (PlaySingleBG).
+void Music(const engine::AudioClip* clip, float volume);
 
 // The hub and the driving controller, or nullptr when the scene has none.
 EventManager* Hub();
@@ -39,6 +43,8 @@ void Interstitial();
 // The banner at the top (over the work area) or at the bottom, half width.
 void BannerTop();
 void BannerBottom();
+// The banner at the top and no medium rectangle: nothing over the work area's controls.
+void BannerOverWork();
 
 // The active scene's name, compared exactly.
 bool SceneIs(const char* name);

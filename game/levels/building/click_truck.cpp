@@ -6,6 +6,7 @@
 #include "engine/tween.h"
 #include "game/levels/building/contruction_scene_manager.h"
 #include "game/levels/building/work_scene_calls.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle_controller.h"
 #include "game/machines/vehicle_interface.h"
 
@@ -42,12 +43,12 @@ void ClickTruck::SelectTruckItems() {
     ContructionSceneManager* m = ContructionSceneManager::Instance.get();
     if (m) {
         if (m->truck) m->truck->SetEnabled(false);
-        worksite::Show(m->Scrollview, true);
+        machine::Show(m->Scrollview, true);
         m->ShowSelectedFloorItems();
         m->SetCameraLastPos();
-        worksite::Show(m->TruckTapIndicator, false);
+        machine::Show(m->TruckTapIndicator, false);
     }
-    worksite::Sound(&AudioManager::WashItemWorkingComplete);
+    machine::Sound(&AudioManager::WashItemWorkingComplete);
     busy_ = true;
     StartCoroutine(Unload());
 }

@@ -14,11 +14,12 @@
 #include "game/levels/building/crane7.h"
 #include "game/levels/building/work_scene_calls.h"
 #include "game/levels/site/level_progress.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle_controller.h"
 #include "game/machines/vehicle_interface.h"
 
 using namespace engine;
-using worksite::Show;
+using machine::Show;
 
 namespace {
 
@@ -75,8 +76,8 @@ void ContructionSceneManager::IdleVehicle(const Ref<Transform>& vehicle) {
 }
 
 void ContructionSceneManager::OnLoadingComplete() {
-    worksite::Music(Level1, 0.3f);
-    worksite::Loop(&AudioManager::TruckIdle, 0.3f);
+    machine::Music(Level1, 0.3f);
+    machine::Loop(&AudioManager::TruckIdle, 0.3f);
     IdleVehicle(TruckLoader);
     IdleVehicle(Crane);
     worksite::HideBannerAndMrec();
@@ -86,7 +87,7 @@ void ContructionSceneManager::OnLoadingComplete() {
 
 void ContructionSceneManager::PanUpCamera() {
     if (floorcount <= 2 || !Camera) return;
-    worksite::Sound(&AudioManager::ZoomIn);
+    machine::Sound(&AudioManager::ZoomIn);
     float to = Camera->position().y + LastCameraYPos + kStoreyRise;
     DOMoveY(Camera, to, 1).SetEase(Ease::Linear).OnComplete([this] {
         if (Camera) LastCameraYPos = Camera->position().y;
@@ -95,7 +96,7 @@ void ContructionSceneManager::PanUpCamera() {
 
 void ContructionSceneManager::SetCameraLastPos() {
     if (floorcount <= 2 || !Camera) return;
-    worksite::Sound(&AudioManager::ZoomIn);
+    machine::Sound(&AudioManager::ZoomIn);
     DOMoveY(Camera, LastCameraYPos, 1).SetEase(Ease::Linear).SetDelay(2);
 }
 
@@ -151,8 +152,8 @@ void ContructionSceneManager::StoreyBuilt() {
     Show(Joypad, false);
     if (DragIndicator) Show(DragIndicator->gameObject(), false);
     Show(Scrollview, false);
-    worksite::Sound(&AudioManager::WashItemWorkingComplete);
-    Invoke([] { worksite::AskForInterstitial(); }, 1);
+    machine::Sound(&AudioManager::WashItemWorkingComplete);
+    Invoke([] { machine::Interstitial(); }, 1);
     if (!Camera) return;
     DOMoveY(Camera, 0, 0.3f).SetEase(Ease::Linear).OnComplete([this] {
         StartCoroutine(TruckBack());
@@ -220,7 +221,7 @@ void ContructionSceneManager::HideSubScrollView() {
 void ContructionSceneManager::AutoCompleteWall() {
     Show(SubScrollView, false);
     Show(SelectedSubScrollview, false);
-    worksite::Sound(&AudioManager::WashItemWorkingComplete);
+    machine::Sound(&AudioManager::WashItemWorkingComplete);
     if (WallCompleteParticle) WallCompleteParticle->Play();
     Ref<GameObject> list;
     if (SelectedSubScrollview)
@@ -263,7 +264,7 @@ void ContructionSceneManager::CheckLevelCompleted() {
     if (truck) truck->SetEnabled(false);
     Show(Joypad, false);
     StopCraneTurns();
-    worksite::Stop(&AudioManager::LiftUpSound);
+    machine::StopSound(&AudioManager::LiftUpSound);
     if (!Camera) return;
     DOMoveY(Camera, kFinalCameraY, 2).SetEase(Ease::Linear).OnComplete([this] {
         StartCoroutine(LevelDone());
@@ -271,14 +272,14 @@ void ContructionSceneManager::CheckLevelCompleted() {
 }
 
 Routine ContructionSceneManager::LevelDone() {
-    worksite::Stop(&AudioManager::LiftUpSound);
+    machine::StopSound(&AudioManager::LiftUpSound);
     Debug::Log("Last Top Add Level Completed!", "ContructionSceneManager");
     worksite::ReportLevelCompleted(kLevelNumber);
     SaveLevelCompleted();
     if (LevelCompletedParticle) LevelCompletedParticle->Play();
-    worksite::Sound(&AudioManager::completedSound, 0.5f);
-    worksite::Stop(&AudioManager::LiftUpSound);
+    machine::Sound(&AudioManager::completedSound, 0.5f);
+    machine::StopSound(&AudioManager::LiftUpSound);
     co_await Wait(kToWashing);
-    worksite::Stop(&AudioManager::LiftUpSound);
+    machine::StopSound(&AudioManager::LiftUpSound);
     SceneManager::LoadScene("WashScene");
 }

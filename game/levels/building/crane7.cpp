@@ -7,10 +7,11 @@
 #include "game/levels/building/click_truck.h"
 #include "game/levels/building/contruction_scene_manager.h"
 #include "game/levels/building/work_scene_calls.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle_controller.h"
 
 using namespace engine;
-using worksite::Show;
+using machine::Show;
 
 namespace {
 
@@ -41,11 +42,11 @@ void Crane7::Start() {
 
 Tweener Crane7::Turn(const Ref<Transform>& jib, float degrees) {
     HideTurnHints();
-    worksite::Loop(&AudioManager::LiftUpSound, 1);
+    machine::Loop(&AudioManager::LiftUpSound, 1);
     if (!jib) return {};
     return DOLocalRotate(jib, {0, 0, degrees}, kTurnSeconds, RotateMode::Fast)
         .SetEase(Ease::Linear)
-        .OnComplete([] { worksite::Stop(&AudioManager::LiftUpSound); });
+        .OnComplete([] { machine::StopSound(&AudioManager::LiftUpSound); });
 }
 
 // A new press replaces a turn still running on the same jib, so no turn is ever left running
@@ -72,12 +73,12 @@ void Crane7::MoveRight() {
 
 void Crane7::StopUPDown() {
     rotate.Kill();
-    worksite::Stop(&AudioManager::LiftUpSound);
+    machine::StopSound(&AudioManager::LiftUpSound);
 }
 
 void Crane7::StopleftRight() {
     rotate1.Kill();
-    worksite::Stop(&AudioManager::LiftUpSound);
+    machine::StopSound(&AudioManager::LiftUpSound);
 }
 
 void Crane7::OnTriggerEnter2D(Collider2D& other) {
@@ -93,7 +94,7 @@ void Crane7::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void Crane7::PickTop() {
-    worksite::Sound(&AudioManager::ItemPick);
+    machine::Sound(&AudioManager::ItemPick);
     Show(Joypad, true);
     ContructionSceneManager* m = Manager();
     if (m) {
@@ -139,7 +140,7 @@ void Crane7::SetOnFoundation(Collider2D& foundation) {
     StopleftRight();
     if (collider) collider->SetEnabled(false);
     foundation.SetEnabled(false);
-    worksite::Sound(&AudioManager::ItemDrop);
+    machine::Sound(&AudioManager::ItemDrop);
     if (m) Show(m->BaseIndicator, false);
     if (truck) truck->SelectTruckItems();
 }
@@ -150,7 +151,7 @@ void Crane7::SetOnStorey(Collider2D& outline) {
     outline.SetEnabled(false);
     ContructionSceneManager* m = Manager();
     if (m) m->CheckLevelCompleted();
-    worksite::Sound(&AudioManager::ItemDrop);
+    machine::Sound(&AudioManager::ItemDrop);
     if (collider) collider->SetEnabled(false);
     if (m) Show(m->BaseIndicator, false);
 }

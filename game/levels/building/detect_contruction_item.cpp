@@ -6,6 +6,7 @@
 #include "game/core/event_manager.h"
 #include "game/levels/building/construction_scroll_view_item.h"
 #include "game/levels/building/work_scene_calls.h"
+#include "game/machines/machine_calls.h"
 
 using namespace engine;
 
@@ -34,5 +35,5 @@ void DetectContructionItem::Place(Collider2D& other) {
     if (EventManager* hub = EventManager::Instance.get())
         hub->OnitemAssemble.Invoke(other.transform()->position());
     gameObject()->SetActive(false);
-    worksite::Sound(&AudioManager::ItemDrop);
+    machine::Sound(&AudioManager::ItemDrop);
 }

@@ -11,6 +11,7 @@
 #include "game/levels/building/construction_scroll_view_item.h"
 #include "game/levels/building/contruction_scene_manager.h"
 #include "game/levels/building/work_scene_calls.h"
+#include "game/machines/machine_calls.h"
 
 using namespace engine;
 
@@ -57,7 +58,7 @@ void DragConstructionScrollViewItem::OnPress() {
     if (!selected) return;
     Ref<ConstructionScrollViewItem> button = selected->GetComponent<ConstructionScrollViewItem>();
     if (!button) return;
-    if (!button->isActive && worksite::ActiveScene() == kBuildingScene) return;
+    if (!button->isActive && machine::ActiveScene() == kBuildingScene) return;
     if (button->isSubItems) {
         OpenWallList(*button);
         return;
@@ -71,8 +72,8 @@ void DragConstructionScrollViewItem::OnPress() {
 
 void DragConstructionScrollViewItem::OpenWallList(ConstructionScrollViewItem& button) {
     Debug::Log("show Sub Scrollview!", "DragConstructionScrollViewItem");
-    worksite::Sound(&AudioManager::ItemPick);
-    worksite::Show(SubScrollviewDragIndicator, true);
+    machine::Sound(&AudioManager::ItemPick);
+    machine::Show(SubScrollviewDragIndicator, true);
     isSubScrollView = true;
     if (ContructionSceneManager* manager = ContructionSceneManager::Instance.get())
         manager->OpenWallList(button);
@@ -99,18 +100,18 @@ Routine DragConstructionScrollViewItem::Holding() {
 void DragConstructionScrollViewItem::Pick() {
     if (!held_) return;
     for (const Ref<GameObject>& piece : held_->Items) {
-        worksite::Show(piece, true);
+        machine::Show(piece, true);
         worksite::Whiten(piece, kFadedAlpha);
     }
     if (EventManager* hub = EventManager::Instance.get()) hub->OnPickItem.Invoke();
     held_->gameObject()->SetActive(false);
-    worksite::Sound(&AudioManager::ItemPick);
+    machine::Sound(&AudioManager::ItemPick);
     pickItem = true;
     SetScrolling(false);
     if (Detector) Detector->gameObject()->SetActive(true);
     ContructionSceneManager* manager = ContructionSceneManager::Instance.get();
     if (manager && worksite::IsShown(manager->SubScrollView))
-        worksite::Show(SubScrollviewDragIndicator, false);
+        machine::Show(SubScrollviewDragIndicator, false);
     BeginDrag();
 }
 
@@ -165,8 +166,8 @@ void DragConstructionScrollViewItem::OnRelease() {
     }
     button->gameObject()->SetActive(true);
     for (const Ref<GameObject>& piece : button->Items) {
-        worksite::Show(piece, false);
+        machine::Show(piece, false);
         worksite::Whiten(piece, 1);
     }
-    worksite::Sound(&AudioManager::ItemMiss);
+    machine::Sound(&AudioManager::ItemMiss);
 }

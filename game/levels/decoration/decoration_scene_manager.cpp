@@ -8,10 +8,11 @@
 #include "game/levels/building/drag_construction_scroll_view_item.h"
 #include "game/levels/building/work_scene_calls.h"
 #include "game/levels/site/level_progress.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/pan_camera.h"
 
 using namespace engine;
-using worksite::Show;
+using machine::Show;
 
 namespace {
 
@@ -50,7 +51,7 @@ void DecorationSceneManager::Start() {
 }
 
 void DecorationSceneManager::OnLoadingComplete() {
-    worksite::Music(DecorationScene, 1);
+    machine::Music(DecorationScene, 1);
     Show(DragController, true);
     Show(TapIndicator, true);
     if (DragController)
@@ -66,7 +67,7 @@ void DecorationSceneManager::OnPickItem() {
     auto pan = button->GetComponent<PanCamera>();
     if (!pan) return;
     DOMove(Camera, {pan->Pan.x, pan->Pan.y, -10}, 0.5f).SetEase(Ease::Linear);
-    worksite::Sound(&AudioManager::ZoomIn);
+    machine::Sound(&AudioManager::ZoomIn);
 }
 
 void DecorationSceneManager::ScaleItems(bool on) {
@@ -89,7 +90,7 @@ void DecorationSceneManager::ScaleItems(bool on) {
 }
 
 void DecorationSceneManager::ShowSubView(Ref<GameObject> item) {
-    worksite::Sound(&AudioManager::ItemPick);
+    machine::Sound(&AudioManager::ItemPick);
     for (const auto& list : Items) Show(list, false);
     if (Subview) Show(Subview->gameObject(), true);
     ScaleItems(false);
@@ -106,7 +107,7 @@ void DecorationSceneManager::HideScrollviewItem(Ref<GameObject> subList) {
     if (Adcount == kPiecesPerAd - 1) {
         Adcount = 0;
         Debug::Log("Show Ad!", "DecorationSceneManager");
-        worksite::AskForInterstitial();
+        machine::Interstitial();
     } else {
         ++Adcount;
     }
@@ -116,7 +117,7 @@ void DecorationSceneManager::HideScrollviewItem(Ref<GameObject> subList) {
     if (auto view = subList->GetComponent<DecorationSubView>()) Show(view->ViewItem, false);
     if (Subview) Show(Subview->gameObject(), false);
     ScaleItems(true);
-    worksite::Sound(&AudioManager::WashItemWorkingComplete);
+    machine::Sound(&AudioManager::WashItemWorkingComplete);
     Show(TapIndicator, true);
     if (DragIndicator) Show(DragIndicator->gameObject(), false);
     CheckLevelCompleted();
@@ -133,7 +134,7 @@ void DecorationSceneManager::CheckLevelCompleted() {
     SaveLevelCompleted();
     Debug::Log("Level Completed!", "DecorationSceneManager");
     if (LevelCompletedParticle) LevelCompletedParticle->Play();
-    worksite::Sound(&AudioManager::completedSound, 0.5f);
+    machine::Sound(&AudioManager::completedSound, 0.5f);
     if (!Camera) return;
     Vector3 view = MainMenu::SelectedLevel == 0 ? kBuildingView : kHouseView;
     DOMove(Camera, view, kGlideSeconds).SetEase(Ease::Linear).OnComplete([this] {

@@ -11,11 +11,12 @@
 #include "game/levels/building/work_scene_calls.h"
 #include "game/levels/house/house_item.h"
 #include "game/machines/four_wheeler.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle.h"
 #include "game/machines/vehicle_controller.h"
 
 using namespace engine;
-using worksite::Show;
+using machine::Show;
 
 namespace {
 
@@ -33,10 +34,6 @@ Ref<HouseItem> ItemOf(const Ref<Transform>& piece) {
     auto item = piece->GetComponent<HouseItem>();
     if (!item) Debug::LogError("a house piece has no HouseItem: " + piece->name(), "BuildHouse");
     return item;
-}
-
-void ShowControl(const Ref<Transform>& control, bool shown) {
-    if (control) Show(control->gameObject(), shown);
 }
 
 }  // namespace
@@ -64,14 +61,14 @@ void BuildHouseSceneManager::OnLoadingComplete() {
         DOScale(RightButton, 1.3f, 0.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::Linear);
     for (const auto& button : Buttons) SetButtonOpen(button, false);
     if (!Buttons.empty()) SetButtonOpen(Buttons.front(), true);
-    worksite::Music(Level1, 0.2f);
-    worksite::Loop(&AudioManager::TruckIdle, 0.15f);
+    machine::Music(Level1, 0.2f);
+    machine::Loop(&AudioManager::TruckIdle, 0.15f);
     worksite::HideBannerAndMrec();
 }
 
 void BuildHouseSceneManager::PlaySound(int index) {
     if (index < 0 || index >= static_cast<int>(Scene8Sfx.size())) return;
-    worksite::Sound(Scene8Sfx[index], 1);
+    machine::Sound(Scene8Sfx[index], 1);
 }
 
 // ---- the steps
@@ -147,9 +144,9 @@ void BuildHouseSceneManager::HideScrollBar() {
 Routine BuildHouseSceneManager::ControlsBack() {
     co_await Wait(kControlsBack);
     if (LevelCompletedParticle) LevelCompletedParticle->Play();
-    worksite::Sound(&AudioManager::WorkingCompleteSound);
-    ShowControl(RightButton, true);
-    ShowControl(LeftButton, true);
+    machine::Sound(&AudioManager::WorkingCompleteSound);
+    Show(RightButton, true);
+    Show(LeftButton, true);
 }
 
 Routine BuildHouseSceneManager::OpenNext() {
@@ -224,10 +221,10 @@ void BuildHouseSceneManager::Bounce() {
 void BuildHouseSceneManager::OnSegmentCompleted() {
     if (finished_) return;
     finished_ = true;
-    ShowControl(RightButton, false);
-    ShowControl(LeftButton, false);
+    Show(RightButton, false);
+    Show(LeftButton, false);
     if (VehicleController* driving = VehicleController::Instance.get()) driving->Stop();
-    worksite::Sound(&AudioManager::completedSound, 0.5f);
+    machine::Sound(&AudioManager::completedSound, 0.5f);
     if (LevelCompletedParticle) LevelCompletedParticle->Play();
     Debug::Log("Level Completed!", "BuildHouseSceneManager");
     AppMetricaReportEvent::SendEvent_Status("User", "House-Level8", "Completed");

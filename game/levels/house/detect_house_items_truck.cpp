@@ -2,10 +2,11 @@
 
 #include "engine/pointer_events.h"
 #include "game/levels/building/work_scene_calls.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle_controller.h"
 
 using namespace engine;
-using worksite::Show;
+using machine::Show;
 
 void DetectHouseItemsTruck::OnTriggerEnter2D(Collider2D& other) {
     if (other.gameObject()->name() != "crane5") return;
@@ -18,7 +19,7 @@ void DetectHouseItemsTruck::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void ClickHouseItemTruck::OnPointerDown(PointerEventData&) {
-    worksite::Sound(&AudioManager::Popupsound);
+    machine::Sound(&AudioManager::Popupsound);
     Show(TapIndicator, false);
     Show(ScrollView, true);
     SetEnabled(false);

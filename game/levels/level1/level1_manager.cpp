@@ -2,52 +2,17 @@
 
 #include <string>
 
-#include "engine/scene.h"
-#include "engine/tween.h"
-#include "game/ads/ads_manager.h"
-#include "game/core/app_metrica_report_event.h"
+#include "engine/ease.h"
+#include "engine/log.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_manager.h"
-#include "game/flow/main_menu.h"
-#include "game/levels/site/level_progress.h"
+#include "game/levels/site/level_calls.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle_controller.h"
-#include "game/machines/vehicle_interface.h"
 
 using namespace engine;
 
-namespace {
-
-AudioManager* Audio() {
-    return AudioManager::instance.get();
-}
-
-VehicleController* Controller() {
-    return VehicleController::Instance.get();
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void IdleVehicle(const Ref<GameObject>& object) {
-    if (!object) return;
-    if (auto vi = object->GetComponent<VehicleInterface>()) vi->Idle();
-}
-
-// The buttons' breathing pulse, and the forward arrow's bigger one.
-void Pulse(const Ref<GameObject>& control, float grow, bool linear) {
-    if (!control) return;
-    Ref<Transform> t = control->transform();
-    Vector3 s = t->localScale();
-    Tweener pulse = DOScale(t, {s.x + grow, s.y + grow, s.z}, 0.5f).SetLoops(-1, LoopType::Yoyo);
-    if (linear) pulse.SetEase(Ease::Linear);
-}
-
-void StopTruckMove() {
-    if (AudioManager* a = Audio()) a->StopClip(a->TruckMove);
-}
-
-}  // namespace
+using machine::Show;
 
 void Level1Manager::Awake() {
     Instance = Ref<Level1Manager>(this);
@@ -59,10 +24,10 @@ void Level1Manager::OnDestroy() {
 
 void Level1Manager::Start() {
     if (Progressbar) Progressbar->SetValue(0);
-    Pulse(DrillButton, 0.1f, true);
-    Pulse(ContainerButton, 0.1f, true);
+    site::Breathe(DrillButton, 0.1f, 0.1f, Ease::Linear);
+    site::Breathe(ContainerButton, 0.1f, 0.1f, Ease::Linear);
     Show(TapupIndicatior, false);
-    Pulse(Right, 0.3f, false);
+    site::Breathe(Right, 0.3f, 0.3f, kDefaultEase);
 
     EventManager* hub = EventManager::Instance.get();
     if (!hub) {
@@ -80,16 +45,11 @@ void Level1Manager::Start() {
 }
 
 void Level1Manager::OnLoadingComplete() {
-    if (AudioManager* a = Audio()) {
-        a->PlaySingleBG(Level1New, 1, true);
-        a->PlayOnShotLoop(a->TruckIdle, 0.3f, true);
-    }
+    machine::Music(Level1New, 1);
+    machine::Loop(&AudioManager::TruckIdle, 0.3f);
     Show(DrillCrane, true);
-    if (VehicleController* c = Controller(); c && c->Vehicle) IdleVehicle(c->Vehicle->gameObject());
-    if (AdsManager* ads = AdsManager::Instance.get()) {
-        ads->RepositionBanner(AdScreenPosition::Top, BannerWidth::Half);
-        ads->HideMREC();
-    }
+    if (VehicleController* c = machine::Driver(); c && c->Vehicle) machine::Idle(c->Vehicle);
+    machine::BannerOverWork();
 }
 
 // ---- segment 1: the drill
@@ -99,32 +59,30 @@ void Level1Manager::OnDrillCompleted() {
 }
 
 Routine Level1Manager::DrillDone() {
-    if (Particle) Particle->Play();
-    if (AudioManager* a = Audio()) a->PlaySingleSFX(a->WashItemWorkingComplete, 1);
+    site::JobDone(Particle);
     if (StonesParticle) StonesParticle->Stop();
-    if (VehicleController* c = Controller()) {
+    if (VehicleController* c = machine::Driver()) {
         c->isLeft = false;
         c->isRight = false;
     }
     for (const auto& control : {DrillButton, JoyPad, Crane2Joypad, Left, Right})
         Show(control, false);
-    StopTruckMove();
+    machine::StopSound(&AudioManager::TruckMove);
 
     co_await Wait(2);
 
-    if (AdsManager* ads = AdsManager::Instance.get())
-        ads->ShowInterstitial(SceneManager::GetActiveScene().name);
+    machine::Interstitial();
     if (Progressbar) Progressbar->gameObject()->SetActive(false);
     Show(StoneLifterCrane, true);
-    if (VehicleController* c = Controller(); c && StoneLifterCrane)
+    if (VehicleController* c = machine::Driver(); c && StoneLifterCrane)
         c->Vehicle = StoneLifterCrane->transform();
     Show(DrillCrane, false);
     Show(Left, true);
     Show(Right, true);
     if (Stones) Stones->SetEnabled(true);
-    IdleVehicle(StoneLifterCrane);
+    machine::Idle(StoneLifterCrane);
     Show(Trali, true);
-    IdleVehicle(Trali);
+    machine::Idle(Trali);
 }
 
 // ---- segment 2: the stones lifter
@@ -133,20 +91,20 @@ void Level1Manager::OnHideVehicleControls() {
     Show(Left, false);
     Show(Right, false);
     // A drive arrow hidden under the child's finger never hears the finger lift.
-    if (VehicleController* c = Controller()) {
+    if (VehicleController* c = machine::Driver()) {
         c->isLeft = false;
         c->isRight = false;
     }
-    StopTruckMove();
+    machine::StopSound(&AudioManager::TruckMove);
     Show(TapupIndicatior, false);
 }
 
 void Level1Manager::OnCraneHitTarget(float) {
     Show(ContainerButton, true);
     Show(Crane2Joypad, false);
-    if (VehicleController* c = Controller()) c->AnimateVehicle = false;
-    StopTruckMove();
-    if (AudioManager* a = Audio()) a->PlayOnShotLoop(a->TruckIdle, 0.3f, true);
+    if (VehicleController* c = machine::Driver()) c->AnimateVehicle = false;
+    machine::StopSound(&AudioManager::TruckMove);
+    machine::Loop(&AudioManager::TruckIdle, 0.3f);
 }
 
 void Level1Manager::OnCranePickItem(bool status) {
@@ -183,16 +141,5 @@ Routine Level1Manager::LifterDoneSparkle() {
 void Level1Manager::OnSegmnentCompleted() {
     if (completed_) return;
     completed_ = true;
-    StartCoroutine(LevelDone());
-}
-
-Routine Level1Manager::LevelDone() {
-    const bool house = MainMenu::SelectedLevel != 0;
-    AppMetricaReportEvent::SendEvent_Status("User", house ? "House-Level1" : "Building-Level1",
-                                            "Completed");
-    SaveLevelCompleted();
-    if (LevelCompletedParticle) LevelCompletedParticle->Play();
-    if (AudioManager* a = Audio()) a->PlaySingleSFX(a->completedSound, 0.5f);
-    co_await Wait(kToWashing);
-    SceneManager::LoadScene("WashScene");
+    StartCoroutine(site::CompleteLevel("Level1", LevelCompletedParticle, kToWashing));
 }

@@ -4,30 +4,21 @@
 
 #include "engine/log.h"
 #include "engine/scene.h"
-#include "game/ads/ads_manager.h"
 #include "game/core/audio_manager.h"
 #include "game/flow/main_menu_buttons.h"
 #include "game/levels/level2/level2_manager.h"
+#include "game/levels/site/level_calls.h"
 #include "game/levels/site/level_progress.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle_controller.h"
 
 using namespace engine;
+using machine::Show;
 
 namespace {
 
 Level2Manager* Level() {
     return Level2Manager::Instance.get();
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void Show(const Ref<Transform>& t, bool shown) {
-    if (t) t->gameObject()->SetActive(shown);
-}
-
-void StopDriving() {
-    if (VehicleController::Instance) VehicleController::Instance->Stop();
 }
 
 // The in-level bar offers Skip from now on.
@@ -42,11 +33,11 @@ void CraneHook::OnTriggerEnter2D(Collider2D& other) {
     Ref<GameObject> what = other.gameObject();
     if (!level || !what) return;
     if (what->CompareTag("tree") && !level->isHookOpen) {
-        if (AudioManager* a = AudioManager::instance.get()) a->PlaySingleSFX(a->ItemPick, 1);
+        machine::Sound(&AudioManager::ItemPick);
         Show(level->HookButton, true);
         Show(level->Left, false);
         Show(level->Right, false);
-        StopDriving();
+        site::StopVehicle();
         level->StopUPDown();
         level->StopleftRight();
         level->collision = what;
@@ -66,7 +57,7 @@ void CraneHook::OnTriggerExit2D(Collider2D& other) {
 Routine CraneHook::Unload() {
     Level2Manager* level = Level();
     level->SetCrane();
-    StopDriving();
+    site::StopVehicle();
     Show(level->Indicator, false);
 
     co_await Wait(kUnloadSeconds);
@@ -81,7 +72,7 @@ Routine CraneHook::Unload() {
     Show(level->tapdownIndicator, true);
     level->CloseHook();
     level->PlayLeft();
-    if (AudioManager* a = AudioManager::instance.get()) a->PlaySingleSFX(DropTreeSound, 1);
+    machine::Sound(DropTreeSound);
     Dropped();
     Debug::Log("Drop Tree!", "CraneHook");
 }
@@ -108,13 +99,11 @@ void CraneHook::Dropped() {
     Show(level->HookButton, false);
     level->StopUPDown();
     level->StopleftRight();
-    if (VehicleController* c = VehicleController::Instance.get()) {
+    if (VehicleController* c = machine::Driver()) {
         c->Stop();
         c->TakeVehicleOut = true;
         c->Vehicle = level->TruckLoader;
     }
-    if (AudioManager* a = AudioManager::instance.get())
-        a->PlaySingleSFX(a->WashItemWorkingComplete, 1);
-    if (AdsManager* ads = AdsManager::Instance.get())
-        ads->ShowInterstitial(SceneManager::GetActiveScene().name);
+    machine::Sound(&AudioManager::WashItemWorkingComplete);
+    machine::Interstitial();
 }

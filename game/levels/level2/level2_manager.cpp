@@ -3,38 +3,16 @@
 #include "engine/input.h"
 #include "engine/scene.h"
 #include "game/ads/ads_manager.h"
-#include "game/core/app_metrica_report_event.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_manager.h"
-#include "game/flow/main_menu.h"
 #include "game/levels/level2/pick_tree.h"
-#include "game/levels/site/level_progress.h"
-#include "game/machines/vehicle_controller.h"
-#include "game/machines/vehicle_interface.h"
+#include "game/levels/site/level_calls.h"
+#include "game/machines/machine_calls.h"
 
 using namespace engine;
+using machine::Show;
 
 namespace {
-
-AudioManager* Audio() {
-    return AudioManager::instance.get();
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void Show(const Ref<Transform>& t, bool shown) {
-    if (t) t->gameObject()->SetActive(shown);
-}
-
-void StopLift() {
-    if (AudioManager* a = Audio()) a->StopClip(a->LiftUpSound);
-}
-
-void IdleVehicle(const Ref<Transform>& t) {
-    if (!t) return;
-    if (auto vi = t->GetComponent<VehicleInterface>()) vi->Idle();
-}
 
 // A part's turn to `z`, replacing the move under way in `slot`.
 Tweener Turn(Tweener& slot, const Ref<Transform>& part, float z, float seconds) {
@@ -83,16 +61,12 @@ void Level2Manager::Start() {
 }
 
 void Level2Manager::OnLoadingComplete() {
-    if (AudioManager* a = Audio()) {
-        a->PlaySingleBG(Level2, 0.2f, true);
-        a->PlayOnShotLoop(a->TruckIdle, 0.3f, true);
-    }
-    if (Vehicle) IdleVehicle(Vehicle->transform());
-    if (TruckLoader && TruckLoader->gameObject()->activeInHierarchy()) IdleVehicle(TruckLoader);
-    if (AdsManager* ads = AdsManager::Instance.get()) {
-        ads->RepositionBanner(AdScreenPosition::Bottom, BannerWidth::Half);
-        ads->HideMREC();
-    }
+    machine::Music(Level2, 0.2f);
+    machine::Loop(&AudioManager::TruckIdle, 0.3f);
+    machine::Idle(Vehicle);
+    if (TruckLoader && TruckLoader->gameObject()->activeInHierarchy()) machine::Idle(TruckLoader);
+    machine::BannerBottom();
+    if (AdsManager* ads = machine::Ads()) ads->HideMREC();
 }
 
 // ---- the control pulses
@@ -131,8 +105,10 @@ void Level2Manager::PlayLeft() {
 
 void Level2Manager::MoveBoom(float z) {
     drop_[0].Kill();
-    if (AudioManager* a = Audio()) a->PlayOnShotLoop(a->LiftUpSound, 1, true);
-    Turn(rotate, Gaurd1, z, kArmSeconds).OnComplete([] { StopLift(); });
+    machine::Loop(&AudioManager::LiftUpSound);
+    Turn(rotate, Gaurd1, z, kArmSeconds).OnComplete([] {
+        machine::StopSound(&AudioManager::LiftUpSound);
+    });
     Show(tapIndicator, false);
     Show(tapdownIndicator, false);
 }
@@ -140,8 +116,10 @@ void Level2Manager::MoveBoom(float z) {
 void Level2Manager::MoveJib(float jib, float rodZ) {
     drop_[1].Kill();
     drop_[2].Kill();
-    if (AudioManager* a = Audio()) a->PlayOnShotLoop(a->LiftUpSound, 1, true);
-    Turn(rotate1, Gaurd2, jib, kArmSeconds).OnComplete([] { StopLift(); });
+    machine::Loop(&AudioManager::LiftUpSound);
+    Turn(rotate1, Gaurd2, jib, kArmSeconds).OnComplete([] {
+        machine::StopSound(&AudioManager::LiftUpSound);
+    });
     Turn(rod1, rod, rodZ, kArmSeconds);
     Show(tapIndicator, false);
     Show(tapdownIndicator, false);
@@ -165,13 +143,13 @@ void Level2Manager::MoveRight() {
 
 void Level2Manager::StopUPDown() {
     rotate.Kill();
-    StopLift();
+    machine::StopSound(&AudioManager::LiftUpSound);
 }
 
 void Level2Manager::StopleftRight() {
     rotate1.Kill();
     rod1.Kill();
-    StopLift();
+    machine::StopSound(&AudioManager::LiftUpSound);
 }
 
 // ---- the claw
@@ -179,7 +157,7 @@ void Level2Manager::StopleftRight() {
 void Level2Manager::OpenHook() {
     Turn(hook1, Hook1, -kHookClosed, 1);
     Turn(hook2, Hook2, kHookClosed, 1).OnComplete([this] { TookTree(); });
-    if (AudioManager* a = Audio()) a->PlaySingleSFX(a->LiftUpSound, 1);
+    machine::Sound(&AudioManager::LiftUpSound);
 }
 
 void Level2Manager::TookTree() {
@@ -195,8 +173,8 @@ void Level2Manager::TookTree() {
         if (auto tree = collision->GetComponent<PickTree>()) Show(tree->Base, true);
     }
     Show(Tree, true);
-    if (AudioManager* a = Audio()) a->PlaySingleSFX(a->ItemPick, 1);
-    StopLift();
+    machine::Sound(&AudioManager::ItemPick);
+    machine::StopSound(&AudioManager::LiftUpSound);
 }
 
 void Level2Manager::CloseHook() {
@@ -205,7 +183,7 @@ void Level2Manager::CloseHook() {
     isHookOpen = false;
     Turn(hook1, Hook1, 0, 1);
     Turn(hook2, Hook2, 0, 1);
-    StopLift();
+    machine::StopSound(&AudioManager::LiftUpSound);
 }
 
 // The drop swing has tweens of its own: a pad move under way gives way to it, and a pad
@@ -232,15 +210,5 @@ void Level2Manager::KillArmMoves() {
 void Level2Manager::OnSegmnentCompleted() {
     if (completed_) return;
     completed_ = true;
-    StartCoroutine(LevelDone());
-}
-
-Routine Level2Manager::LevelDone() {
-    AppMetricaReportEvent::SendEvent_Status(
-        "User", MainMenu::SelectedLevel != 0 ? "House-Level2" : "Building-Level2", "Completed");
-    SaveLevelCompleted();
-    if (LevelCompletedParticle) LevelCompletedParticle->Play();
-    if (AudioManager* a = Audio()) a->PlaySingleSFX(a->completedSound, 0.5f);
-    co_await Wait(kToWashing);
-    SceneManager::LoadScene("WashScene");
+    StartCoroutine(site::CompleteLevel("Level2", LevelCompletedParticle, kToWashing));
 }

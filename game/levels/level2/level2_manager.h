@@ -80,7 +80,6 @@ class Level2Manager : public engine::Component {
     void TookTree();
     engine::Tweener Pulse(const engine::Ref<engine::Transform>& control);
     void KillArmMoves();
-    engine::Routine LevelDone();
 
     engine::Tweener drop_[3];  // the drop swing of the boom, the jib and the rod
     bool completed_ = false;

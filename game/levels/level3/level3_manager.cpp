@@ -6,51 +6,21 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "engine/ui_event_trigger.h"
-#include "game/ads/ads_manager.h"
-#include "game/core/app_metrica_report_event.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_manager.h"
-#include "game/flow/main_menu.h"
-#include "game/levels/site/level_progress.h"
+#include "game/levels/site/level_calls.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle.h"
 #include "game/machines/vehicle_controller.h"
-#include "game/machines/vehicle_interface.h"
 
 using namespace engine;
 
+using machine::Show;
+
 namespace {
 
-AudioManager* Audio() {
-    return AudioManager::instance.get();
-}
-
-VehicleController* Controller() {
-    return VehicleController::Instance.get();
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void StopDriving() {
-    if (VehicleController* c = Controller()) c->Stop();
-}
-
 void SetForwardSpeed(float speed) {
-    if (VehicleController* c = Controller()) c->forwardSpeed = speed;
-}
-
-void StopClip(const AudioClip* clip) {
-    if (AudioManager* a = Audio()) a->StopClip(clip);
-}
-
-Tweener Breathe(const Ref<GameObject>& control, float dx, float dy, bool linear) {
-    if (!control) return {};
-    Ref<Transform> t = control->transform();
-    Vector3 s = t->localScale();
-    Tweener pulse = DOScale(t, {s.x + dx, s.y + dy, s.z}, 0.5f).SetLoops(-1, LoopType::Yoyo);
-    if (linear) pulse.SetEase(Ease::Linear);
-    return pulse;
+    if (VehicleController* c = machine::Driver()) c->forwardSpeed = speed;
 }
 
 }  // namespace
@@ -66,9 +36,9 @@ void Level3Manager::OnDestroy() {
 void Level3Manager::Start() {
     Show(dig1, true);
     Show(dig2, false);
-    Breathe(Button, 0.1f, 0.1f, true);
-    Breathe(Button1, -0.1f, 0.1f, true);
-    scaleRight = Breathe(Right, 0.3f, 0.3f, false);
+    site::Breathe(Button, 0.1f, 0.1f, Ease::Linear);
+    site::Breathe(Button1, -0.1f, 0.1f, Ease::Linear);
+    scaleRight = site::Breathe(Right, 0.3f, 0.3f, kDefaultEase);
     Input::SetMultiTouchEnabled(true);
     if (EventManager::Instance)
         EventManager::Instance->OnLoadingComplete.AddListener(this,
@@ -78,16 +48,10 @@ void Level3Manager::Start() {
 }
 
 void Level3Manager::OnLoadingComplete() {
-    if (Vehicle)
-        if (auto vi = Vehicle->GetComponent<VehicleInterface>()) vi->Idle();
-    if (AudioManager* a = Audio()) {
-        a->PlaySingleBG(Level3, 0.3f, true);
-        a->PlayOnShotLoop(a->TruckIdle, 0.3f, true);
-    }
-    if (AdsManager* ads = AdsManager::Instance.get()) {
-        ads->RepositionBanner(AdScreenPosition::Top, BannerWidth::Half);
-        ads->HideMREC();
-    }
+    machine::Idle(Vehicle);
+    machine::Music(Level3, 0.3f);
+    machine::Loop(&AudioManager::TruckIdle, 0.3f);
+    machine::BannerOverWork();
 }
 
 // ---- the cutter
@@ -101,7 +65,7 @@ void Level3Manager::SetButtonsLive(bool live) {
 }
 
 void Level3Manager::SetGaurdForPickGrass() {
-    if (AudioManager* a = Audio()) a->PlaySingleSFX(a->LiftUpSound, 1);
+    machine::Sound(&AudioManager::LiftUpSound);
     Show(Left, false);
     Show(Right, false);
     SetButtonsLive(false);
@@ -112,7 +76,7 @@ void Level3Manager::SetGaurdForPickGrass() {
 }
 
 void Level3Manager::CutterDown() {
-    if (AudioManager* a = Audio()) a->StopClip(a->LiftUpSound);
+    machine::StopSound(&AudioManager::LiftUpSound);
     isPickGrassActve = true;
     SetForwardSpeed(kCuttingSpeed);
     // The first pass goes forward, the second in reverse.
@@ -120,7 +84,7 @@ void Level3Manager::CutterDown() {
     Show(Right, !isFirstSegmentCompleted);
     if (isplayLeft) {
         isplayLeft = false;
-        scaleLeft = Breathe(Left, 0.3f, 0.3f, false);
+        scaleLeft = site::Breathe(Left, 0.3f, 0.3f, kDefaultEase);
     }
 }
 
@@ -128,8 +92,8 @@ void Level3Manager::ResetGaurd() {
     isPickGrassActve = false;
     Show(Left, false);
     Show(Right, false);
-    StopDriving();
-    StopClip(brush);
+    site::StopVehicle();
+    machine::StopSound(brush);
     SetForwardSpeed(kDrivingSpeed);
     if (Gaurd)
         DOLocalRotate(Gaurd, {0, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([this] {
@@ -146,8 +110,7 @@ void Level3Manager::CheckFirstSegment() {
         if (patch && patch->color.a == 1) return;
     isplayLeft = true;
     Debug::Log("first segment Completed", "Level3Manager");
-    if (AudioManager* a = Audio()) a->PlaySingleSFX(a->WashItemWorkingComplete, 1);
-    if (Particle) Particle->Play();
+    site::JobDone(Particle);
     if (grass) grass->SetEnabled(false);
     for (const auto& patch : Grass)
         if (patch)
@@ -163,14 +126,14 @@ Routine Level3Manager::TurnRound() {
     SetButtonsLive(true);
     isPickGrassActve = false;
     isFirstSegmentCompleted = true;
-    StopClip(brush);
+    machine::StopSound(brush);
     co_await Wait(1);
 
     if (Vehicle) {
         Ref<Transform> mower = Vehicle->transform();
         mower->SetLocalEulerAngles({0, 180, 0});
         if (auto v = Vehicle->GetComponent<::Vehicle>()) v->offsetCamera = -3;
-        StopDriving();
+        site::StopVehicle();
         mower->SetPosition({kTurnX, mower->position().y, 0});
     }
     ResetGaurd();
@@ -186,23 +149,13 @@ void Level3Manager::CheckLevelCompleted() {
     completed_ = true;
     Show(Left, false);
     Show(Right, false);
-    StopDriving();
+    site::StopVehicle();
     Show(Button1, false);
     Show(Button, false);
     isPickGrassActve = false;
-    StopClip(brush);
-    if (AudioManager* a = Audio()) a->PlaySingleSFX(a->completedSound, 0.5f);
+    machine::StopSound(brush);
+    machine::Sound(&AudioManager::completedSound, 0.5f);
     Debug::Log("Level Completed", "Level3Manager");
     if (grass) grass->SetEnabled(false);
-    StartCoroutine(LevelDone());
-}
-
-Routine Level3Manager::LevelDone() {
-    AppMetricaReportEvent::SendEvent_Status(
-        "User", MainMenu::SelectedLevel != 0 ? "House-Level3" : "Building-Level3", "Completed");
-    SaveLevelCompleted();
-    if (LevelCompletedParticle) LevelCompletedParticle->Play();
-    if (AudioManager* a = Audio()) a->PlaySingleSFX(a->completedSound, 0.5f);
-    co_await Wait(kToWashing);
-    SceneManager::LoadScene("WashScene");
+    StartCoroutine(site::CompleteLevel("Level3", LevelCompletedParticle, kToWashing));
 }

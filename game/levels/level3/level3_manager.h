@@ -64,7 +64,6 @@ class Level3Manager : public engine::Component {
     void CutterDown();
     void SetButtonsLive(bool live);
     engine::Routine TurnRound();
-    engine::Routine LevelDone();
 
     bool completed_ = false;
 };

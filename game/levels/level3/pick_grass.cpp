@@ -7,18 +7,16 @@
 #include "game/core/audio_manager.h"
 #include "game/levels/level3/grass.h"
 #include "game/levels/level3/level3_manager.h"
-#include "game/machines/vehicle_controller.h"
+#include "game/levels/site/level_calls.h"
+#include "game/machines/machine_calls.h"
 
 using namespace engine;
+using machine::Show;
 
 namespace {
 
 Level3Manager* Level() {
     return Level3Manager::Instance.get();
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 }  // namespace
@@ -36,10 +34,10 @@ void PickGrass::AtMarker(Collider2D& marker) {
     Level3Manager* level = Level();
     if (!level) return;
     Show(level->isFirstSegmentCompleted ? level->Button1 : level->Button, true);
-    if (AudioManager* a = AudioManager::instance.get()) a->PlaySingleSFX(a->ItemPick, 1);
+    machine::Sound(&AudioManager::ItemPick);
     Show(level->Left, false);
     Show(level->Right, false);
-    if (VehicleController::Instance) VehicleController::Instance->Stop();
+    site::StopVehicle();
 }
 
 void PickGrass::Cut(Collider2D& patch) {
@@ -49,7 +47,7 @@ void PickGrass::Cut(Collider2D& patch) {
         const float x = Grass->localScale().x;
         if (x < 1) DOScaleX(Grass, x + kPileGrowth, 0.1f).SetEase(Ease::Linear);
     }
-    if (AudioManager* a = AudioManager::instance.get()) a->PlaySingleSFX(brush, 1);
+    machine::Sound(brush);
 
     Ref<GameObject> what = patch.gameObject();
     Ref<::Grass> grass = what->GetComponent<::Grass>();

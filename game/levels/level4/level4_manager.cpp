@@ -1,11 +1,11 @@
 #include "game/levels/level4/level4_manager.h"
 
 #include "engine/scene.h"
-#include "game/ads/ads_manager.h"
 #include "game/core/app_metrica_report_event.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_manager.h"
 #include "game/flow/main_menu.h"
+#include "game/levels/site/level_calls.h"
 #include "game/levels/site/level_progress.h"
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
 #include "game/machines/machine_calls.h"
@@ -13,10 +13,6 @@
 #include "game/machines/vehicle_controller.h"
 
 using namespace engine;
-using machine::kButtonPulse;
-using machine::kDrivePulse;
-using machine::kIndicatorDrop;
-using machine::kPulseSeconds;
 using machine::Show;
 
 namespace {
@@ -61,9 +57,9 @@ void Level4Manager::Start() {
     Show(Joypad, false);
 
     for (const Ref<GameObject>& button : {ContainerButton, LevelerButton, fillButton})
-        machine::Pulse(button, kButtonPulse, kPulseSeconds, Ease::Linear);
-    machine::Bob(Indicator, kIndicatorDrop);
-    scaleRight = machine::Pulse(Right, kDrivePulse, kPulseSeconds, Ease::OutQuad);
+        site::PulseButton(button);
+    site::BobPointer(Indicator);
+    scaleRight = site::PulseArrow(Right);
     Subscribe();
 }
 
@@ -87,10 +83,8 @@ void Level4Manager::ShowDropIndicator() {
 // ---- loading complete
 
 void Level4Manager::LoadingComplete() {
-    if (AudioManager* audio = AudioManager::instance.get()) {
-        audio->PlaySingleBG(Level4, 0.3f, true);
-        audio->PlayOnShotLoop(audio->TruckIdle, 0.3f, true);
-    }
+    machine::Music(Level4, 0.3f);
+    machine::Loop(&AudioManager::TruckIdle, 0.3f);
     if (!SecondVisit()) {
         machine::Idle(LiferCrane);
         if (Trali && Trali->activeSelf()) machine::Idle(Trali);
@@ -111,8 +105,7 @@ void Level4Manager::LoadingComplete() {
         machine::Idle(StoneTruck);
         Show(LevelerJoypad, false);
     }
-    machine::BannerTop();
-    if (AdsManager* ads = machine::Ads()) ads->HideMREC();
+    machine::BannerOverWork();
 }
 
 // ---- first visit: the lifter
@@ -177,18 +170,6 @@ void Level4Manager::LifterAtTrolley() {
     if (VehicleController* driver = machine::Driver()) driver->Stop();
 }
 
-void Level4Manager::PulseRight() {
-    if (!Right) return;
-    Right->transform()->SetLocalScale({scale, scale, 0});
-    scaleRight = machine::Pulse(Right, kDrivePulse, kPulseSeconds, Ease::OutQuad);
-}
-
-void Level4Manager::PulseLeft() {
-    if (!Left) return;
-    Left->transform()->SetLocalScale({scale, scale, 0});
-    scaleLeft = machine::Pulse(Left, kDrivePulse, kPulseSeconds, Ease::OutQuad);
-}
-
 void Level4Manager::CranePickItem(bool done) {
     if (!done) return;
     if (House()) {
@@ -205,16 +186,14 @@ void Level4Manager::CranePickItem(bool done) {
         isshowup = false;
         Show(mudtapdownIndicator, true);
         Show(Indicator, false);
-        scaleRight.Kill();
-        PulseLeft();
+        scaleLeft = site::SwitchArrowPulse(scaleRight, Left, scale);
     } else {
         // A load was just scooped: raise the arm and drive to the trolley. Right has pulsed
         // since the start until the first tip.
         isshowup = true;
         Show(mudtapupIndicator, true);
         if (scaleLeft == Tweener{}) return;
-        scaleLeft.Kill();
-        PulseRight();
+        scaleRight = site::SwitchArrowPulse(scaleLeft, Right, scale);
     }
 }
 
@@ -224,9 +203,8 @@ void Level4Manager::StoneLifterCompleted() {
     Show(Indicator, false);
     Show(mudtapupIndicator, false);
     Show(mudtapdownIndicator, false);
-    scaleLeft.Kill();
     scaleRight.Kill();
-    PulseRight();
+    scaleRight = site::SwitchArrowPulse(scaleLeft, Right, scale);
     Invoke(
         [this] {
             if (Particle) Particle->Play();
@@ -292,8 +270,7 @@ void Level4Manager::LevelerCompleted() {
     Show(Right, false);
     Show(LevelerButton, false);
     StoneCrusherLevelManager::isLevelSubCompleted = false;
-    AppMetricaReportEvent::SendEvent_Status("User", House() ? "House-Level4" : "Building-Level4",
-                                            "Completed");
+    AppMetricaReportEvent::SendEvent_Status("User", site::StageLevelName("Level4"), "Completed");
     SaveLevelCompleted();
     StartCoroutine(FinishLevel());
 }

@@ -96,8 +96,6 @@ class Level4Manager : public engine::Component {
     void AlignLifter(float x, void (Level4Manager::*done)());
     void LifterAtPile();
     void LifterAtTrolley();
-    void PulseRight();
-    void PulseLeft();
 
     engine::Routine PlaySegmentDone();
     engine::Routine BringTheLeveler();

@@ -2,7 +2,6 @@
 
 #include "engine/scene.h"
 #include "engine/ui.h"
-#include "game/ads/ads_manager.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_manager.h"
 #include "game/flow/flow_calls.h"
@@ -14,13 +13,6 @@
 
 using namespace engine;
 using flow::SetShown;
-
-namespace {
-void BannerOverWork() {
-    machine::BannerTop();
-    if (AdsManager* ads = machine::Ads()) ads->HideMREC();
-}
-}  // namespace
 
 void SandSceneManager::Awake() {
     Instance = Ref<SandSceneManager>(this);
@@ -63,7 +55,7 @@ void SandSceneManager::Start() {
 
 // Raised when the scene opens and again after the overlay of the change to the filling.
 void SandSceneManager::OnLoadingComplete() {
-    BannerOverWork();
+    machine::BannerOverWork();
     if (isLoadingComplete) {
         if (MainMenuButtons* bar = MainMenuButtons::instance.get()) SetShown(bar->Hud, true);
         return;
@@ -72,10 +64,8 @@ void SandSceneManager::OnLoadingComplete() {
     if (crane2) crane2->Idle();
     if (crane10) crane10->Idle();
     if (SceneManager::GetActiveScene().name != "Level5") return;
-    if (AudioManager* audio = AudioManager::instance.get()) {
-        audio->PlaySingleBG(Level5, 0.3f, true);
-        audio->PlayOnShotLoop(audio->TruckIdle, 0.15f, true);
-    }
+    machine::Music(Level5, 0.3f);
+    machine::Loop(&AudioManager::TruckIdle, 0.15f);
 }
 
 void SandSceneManager::OnHideIndicator() {

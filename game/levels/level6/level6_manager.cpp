@@ -1,7 +1,6 @@
 #include "game/levels/level6/level6_manager.h"
 
 #include "engine/scene.h"
-#include "game/ads/ads_manager.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_manager.h"
 #include "game/flow/flow_calls.h"
@@ -42,13 +41,10 @@ void Level6Manager::Start() {
 }
 
 void Level6Manager::OnLoadingComplete() {
-    if (AudioManager* audio = AudioManager::instance.get()) {
-        audio->PlaySingleBG(Level6, 0.8f, true);
-        audio->PlayOnShotLoop(audio->TruckIdle, 0.3f, true);
-    }
+    machine::Music(Level6, 0.8f);
+    machine::Loop(&AudioManager::TruckIdle, 0.3f);
     machine::Idle(LevelerCrane);
-    machine::BannerTop();
-    if (AdsManager* ads = machine::Ads()) ads->HideMREC();
+    machine::BannerOverWork();
 }
 
 // ---- segment 1: the leveler

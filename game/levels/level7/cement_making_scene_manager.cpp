@@ -2,7 +2,6 @@
 
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
-#include "game/ads/ads_manager.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_manager.h"
 #include "game/flow/flow_calls.h"
@@ -68,12 +67,9 @@ void CementMakingSceneManager::OnLoadingComplete() {
     isLoadingComplete = true;
     machine::Idle(Crane2);
     machine::Idle(CementLoader);
-    if (AudioManager* audio = AudioManager::instance.get()) {
-        audio->PlaySingleBG(Level7, 0.3f, true);
-        audio->PlayOnShotLoop(audio->TruckIdle, 0.2f, true);
-    }
-    machine::BannerTop();
-    if (AdsManager* ads = flow::Ads()) ads->HideMREC();
+    machine::Music(Level7, 0.3f);
+    machine::Loop(&AudioManager::TruckIdle, 0.2f);
+    machine::BannerOverWork();
 }
 
 // ---- the pointers

@@ -7,6 +7,7 @@
 #include "game/flow/main_menu.h"
 #include "game/levels/building/work_scene_calls.h"
 #include "game/levels/painting/paint_scene_manager.h"
+#include "game/machines/machine_calls.h"
 #include "game/prep/washing_items.h"
 
 using namespace engine;
@@ -48,8 +49,8 @@ void DragBrush::OnPointerDown(PointerEventData&) {
     SetOrder(kDraggedOrder);
     transform()->SetLocalEulerAngles({0, 0, 0});
     transform()->SetLocalScale({kDraggedScale, kDraggedScale, 0});
-    worksite::Sound(&AudioManager::ItemPick);
-    worksite::Show(Indicator, false);
+    machine::Sound(&AudioManager::ItemPick);
+    machine::Show(Indicator, false);
 }
 
 void DragBrush::Update() {
@@ -71,20 +72,20 @@ void DragBrush::OnPointerUp(PointerEventData&) {
     transform()->SetLocalScale({kRestScale, kRestScale, 0});
     PaintSceneManager* manager = PaintSceneManager::Instance.get();
     if (!manager || !manager->isFirstSegmentComplete) ShowIndicator();
-    worksite::Sound(&AudioManager::ItemMiss);
+    machine::Sound(&AudioManager::ItemMiss);
     StopRubbingSound();
 }
 
 void DragBrush::StopRubbingSound() {
     playSound = false;
-    worksite::Stop(soap);
+    machine::StopSound(soap);
 }
 
 void DragBrush::OnTriggerStay2D(Collider2D& other) {
     if (!isDragged || !other.CompareTag("wall")) return;
     if (!playSound) {
         playSound = true;
-        if (AudioManager* audio = worksite::Audio()) audio->PlayOnShotLoop(soap, 1, true);
+        machine::Loop(soap);
     }
     Ref<GameObject> tile = other.gameObject();
     auto sprite = tile->GetComponent<SpriteRenderer>();

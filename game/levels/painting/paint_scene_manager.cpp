@@ -8,10 +8,11 @@
 #include "game/levels/building/work_scene_calls.h"
 #include "game/levels/painting/drag_brush.h"
 #include "game/levels/site/level_progress.h"
+#include "game/machines/machine_calls.h"
 #include "game/machines/vehicle_interface.h"
 
 using namespace engine;
-using worksite::Show;
+using machine::Show;
 
 namespace {
 
@@ -37,8 +38,8 @@ void PaintSceneManager::Start() {
 
 void PaintSceneManager::OnLoadingComplete() {
     worksite::HideBannerAndMrec();
-    worksite::Music(Level2, 0.3f);
-    worksite::Loop(&AudioManager::TruckIdle, 0.3f);
+    machine::Music(Level2, 0.3f);
+    machine::Loop(&AudioManager::TruckIdle, 0.3f);
     if (VehicleInterface* wheels = WheelsOf(Vehicle)) wheels->Forward();
     if (!Vehicle) return;
     DOMoveX(Vehicle, pos, kArriveSeconds).SetEase(Ease::Linear).OnComplete([this] { Arrived(); });
@@ -49,7 +50,7 @@ void PaintSceneManager::Arrived() {
     Show(Brush, true);
     if (Brush)
         if (auto brush = Brush->GetComponent<DragBrush>()) brush->ShowIndicator();
-    worksite::Sound(&AudioManager::ItemPick);
+    machine::Sound(&AudioManager::ItemPick);
 }
 
 void PaintSceneManager::ShowWorkingProgress() {
@@ -76,7 +77,7 @@ void PaintSceneManager::CheckFirstSegmentComplete() {
                 if (auto box = tile->GetComponent<BoxCollider2D>()) box->SetEnabled(true);
     for (const auto& tile : tempTiles)
         if (tile && tile->activeSelf()) return;
-    worksite::Sound(&AudioManager::completedSound, 0.5f);
+    machine::Sound(&AudioManager::completedSound, 0.5f);
     if (LevelCompletedParticle) LevelCompletedParticle->Play();
     Show(Brush, false);
     if (Progresbar)
@@ -90,10 +91,10 @@ void PaintSceneManager::CheckFirstSegmentComplete() {
 Routine PaintSceneManager::Leave() {
     co_await Wait(kLeaveAfter);
     if (VehicleInterface* wheels = WheelsOf(Vehicle)) wheels->Forward();
-    worksite::Loop(&AudioManager::TruckMove, 1);
+    machine::Loop(&AudioManager::TruckMove, 1);
     if (!Vehicle) co_return;
     DOMoveX(Vehicle, kLeaveX, kLeaveSeconds).SetEase(Ease::Linear).OnComplete([] {
-        worksite::Stop(&AudioManager::TruckMove);
+        machine::StopSound(&AudioManager::TruckMove);
         SceneManager::LoadScene("WashScene");
     });
 }

@@ -28,6 +28,15 @@ Tweener SwitchArrowPulse(Tweener& stop, const Ref<GameObject>& arrow, float scal
     return PulseArrow(arrow);
 }
 
+Tweener Breathe(const Ref<GameObject>& control, float dx, float dy, Ease ease) {
+    if (!control) return {};
+    Ref<Transform> t = control->transform();
+    Vector3 s = t->localScale();
+    return DOScale(t, {s.x + dx, s.y + dy, s.z}, machine::kPulseSeconds)
+        .SetEase(ease)
+        .SetLoops(-1, LoopType::Yoyo);
+}
+
 void Show(std::initializer_list<Ref<GameObject>> objects, bool shown) {
     for (const Ref<GameObject>& object : objects) machine::Show(object, shown);
 }

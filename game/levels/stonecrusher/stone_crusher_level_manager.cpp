@@ -4,15 +4,11 @@
 #include "game/core/app_metrica_report_event.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_manager.h"
-#include "game/flow/main_menu.h"
+#include "game/levels/site/level_calls.h"
 #include "game/machines/machine_calls.h"
 #include "game/machines/vehicle_controller.h"
 
 using namespace engine;
-using machine::kButtonPulse;
-using machine::kDrivePulse;
-using machine::kIndicatorDrop;
-using machine::kPulseSeconds;
 using machine::Show;
 
 namespace {
@@ -28,10 +24,10 @@ void Drive(const Ref<Transform>& vehicle) {
 }  // namespace
 
 void StoneCrusherLevelManager::Start() {
-    machine::Pulse(ContainerButton, kButtonPulse, kPulseSeconds, Ease::Linear);
-    machine::Pulse(DropStoneButton, kButtonPulse, kPulseSeconds, Ease::Linear);
-    machine::Bob(Indicator, kIndicatorDrop);
-    machine::Pulse(Right, kDrivePulse, kPulseSeconds, Ease::OutQuad);
+    site::PulseButton(ContainerButton);
+    site::PulseButton(DropStoneButton);
+    site::BobPointer(Indicator);
+    site::PulseArrow(Right);
     Subscribe();
 }
 
@@ -48,10 +44,8 @@ void StoneCrusherLevelManager::Subscribe() {
 }
 
 void StoneCrusherLevelManager::LoadingComplete() {
-    if (AudioManager* audio = AudioManager::instance.get()) {
-        audio->PlaySingleBG(Level4, 0.3f, true);
-        audio->PlayOnShotLoop(audio->TruckIdle, 0.3f, true);
-    }
+    machine::Music(Level4, 0.3f);
+    machine::Loop(&AudioManager::TruckIdle, 0.3f);
     if (Crane10 && Crane10->activeSelf()) machine::Idle(Crane10);
     // The crusher keeps the banner at the bottom until its last load.
     machine::BannerBottom();
@@ -142,8 +136,7 @@ Routine StoneCrusherLevelManager::PlayParticleLater() {
 void StoneCrusherLevelManager::SegmnentCompleted() {
     if (!machine::SceneIs("Level4.1")) return;
     isLevelSubCompleted = true;
-    AppMetricaReportEvent::SendEvent_Status(
-        "User", MainMenu::SelectedLevel == 1 ? "House-Level4.1" : "Building-Level4.1", "Completed");
+    AppMetricaReportEvent::SendEvent_Status("User", site::StageLevelName("Level4.1"), "Completed");
     StartCoroutine(BackToLevel4());
 }
 
