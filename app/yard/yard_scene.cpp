@@ -6,7 +6,6 @@
 #include "app/yard/yard_ground.h"
 #include "app/yard/yard_hud.h"
 #include "art/art.h"
-#include "art/fleet/earth/leveler_crane.h"
 #include "art/palette.h"
 #include "art/rig.h"
 #include "engine/animator.h"
@@ -23,7 +22,7 @@
 #include "game/levels/site/work_site.h"
 #include "game/machines/four_wheeler.h"
 #include "game/machines/machine_rig.h"
-#include "game/machines/railing_vehicle.h"
+#include "game/machines/rigged_machines.h"
 #include "game/machines/vehicle.h"
 #include "game/machines/vehicle_controller.h"
 
@@ -113,24 +112,11 @@ void Pose(const MachineObjects& machine, const ::art::Pose& pose) {
 // RailingVehicle: its belt flips between two frames while it drives, and its track wheel
 // shows its wheels once the engine starts.
 worksite::Driven TrackedVehicle(Scene& scene, const std::string& name, std::string_view rigName) {
-    worksite::Driven driven{SpawnMachine(scene.Spawn(name).At(kTrackStart, kSiteTrackY), rigName),
-                            nullptr, nullptr};
-    driven.vehicle = driven.root().Add<Vehicle>();
-    auto railing = driven.root().Add<RailingVehicle>();
-    driven.wheeler = railing;
-    driven.wheeler->Wheels = driven.machine.PartsStartingWith("Wheels");
-    driven.wheeler->MovingParts = driven.machine.PartsStartingWith("MovingParts");
-    driven.wheeler->ScalingParts = driven.machine.PartsStartingWith("ScalingParts");
-    driven.wheeler->RotationParts = driven.machine.PartsStartingWith("RotationParts");
-    ObjectBuilder belt = driven.Part("Railing");
-    railing->Railing = belt.Get<SpriteRenderer>();
-    for (std::string_view frame : ::art::leveler_crane::TrackFrames)
-        railing->Frames.push_back(&belt.SpriteNamed(frame));
-    railing->wheelbase = &belt.SpriteNamed(::art::leveler_crane::WheelbaseSprite);
-    ObjectBuilder wheel = driven.Part("RailingWheel");
-    railing->RailingWheel = wheel.transform();
-    for (Transform* child : wheel.transform()->children()) child->gameObject()->SetActive(false);
-    return driven;
+    MachineObjects machine = SpawnMachine(scene.Spawn(name).At(kTrackStart, kSiteTrackY), rigName);
+    const TrackedMachine tracked = RigTracks(machine, kTakeOutEnd, kCameraOffset);
+    for (Transform* child : machine.Part("RailingWheel").transform()->children())
+        child->gameObject()->SetActive(false);
+    return {machine, tracked.tracks, tracked.vehicle};
 }
 
 // Vehicle `index` of the fleet, from its rig, standing at the start with its wheels on the

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "game/machines/four_wheeler.h"
+
 using namespace engine;
 
 namespace {
@@ -62,4 +64,11 @@ MachineObjects SpawnMachine(ObjectBuilder root, std::string_view rigName, Sortin
         for (const auto& entry : built)
             if (entry.first == part.role) machine.parts.push_back(entry);
     return machine;
+}
+
+void RigWheeler(FourWheeler& wheeler, const MachineObjects& machine) {
+    wheeler.Wheels = machine.PartsStartingWith("Wheels");
+    wheeler.MovingParts = machine.PartsStartingWith("MovingParts");
+    wheeler.ScalingParts = machine.PartsStartingWith("ScalingParts");
+    wheeler.RotationParts = machine.PartsStartingWith("RotationParts");
 }

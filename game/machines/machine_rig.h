@@ -16,6 +16,8 @@
 #include "art/rig.h"
 #include "engine/scene_kit.h"
 
+class FourWheeler;
+
 struct MachineObjects {
     engine::ObjectBuilder root;
     const art::Rig* rig = nullptr;
@@ -29,6 +31,10 @@ struct MachineObjects {
     // Where an anchor of the rig is, in the root's local units (the machine at rest).
     engine::Vector2 Anchor(std::string_view anchorName) const;
 };
+
+// A driven machine's wheeler pointed at the rig's wheels and its moving, scaling and turning
+// parts.
+void RigWheeler(FourWheeler& wheeler, const MachineObjects& machine);
 
 // Builds the rig named `rigName` under `root` with every sprite on `layer` plus the part's
 // own order. An unknown rig fails the scene build.

@@ -4,7 +4,6 @@
 
 #include "art/art.h"
 #include "art/fleet/earth/drill_crane.h"
-#include "art/fleet/earth/stones_lifter.h"
 #include "art/levels/level1/level1_art.h"
 #include "art/rig.h"
 #include "engine/animator.h"
@@ -18,6 +17,7 @@
 #include "game/levels/site/work_site.h"
 #include "game/machines/drill.h"
 #include "game/machines/drill_crane.h"
+#include "game/machines/rigged_machines.h"
 #include "game/machines/stones_lifter.h"
 
 using namespace engine;
@@ -106,20 +106,10 @@ worksite::Driven SpawnDrillCrane(Scene& scene, Drill*& drillOut) {
     return crane;
 }
 
-// The lifter's trigger rides on its outer arm round the bucket, so it follows the arm up
-// and down but not the bucket's own tipping.
 worksite::Driven SpawnLifter(Scene& scene) {
     auto lifter = worksite::SpawnDriven(scene, "StoneLifterCrane", "StonesLifter", kLifterStart,
                                         kRock - kLifterReach, kCameraLead);
-    lifter.Part("Stack1").Active(false);
-    lifter.Part("Container").Rotation(art::stones_lifter::ReadyAngle);  // tilted to dig
-    const art::Rig& rig = *lifter.machine.rig;
-    const art::Part* bucket = rig.FindPart("Container");
-    const art::Anchor* load = rig.FindAnchor("BucketLoad");
-    const art::Anchor* lip = rig.FindAnchor("BucketLip");
-    Vector2 middle = load && lip ? (load->at + lip->at) * 0.5f : Vector2{};
-    if (bucket) middle = middle + bucket->offset;
-    lifter.Part("Gaurd2").Box({1.0f, 0.9f}, middle).Trigger();
+    ReadyToDig(lifter.machine);
     lifter.root().Active(false);
     return lifter;
 }
@@ -230,14 +220,8 @@ void BuildLevel1Scene(Scene& scene) {
     }
     drill->Step5 = {rock.stones};
 
-    auto stonesLifter = lifter.Part("Gaurd2").Add<StonesLifter>();
-    stonesLifter->crane = Crane::Stone;
-    stonesLifter->Stack1 = lifter.Part("Stack1");
+    auto stonesLifter = AddStonesLifter(lifter.machine, lifter.wheeler);
     stonesLifter->Stones = rock.stones.transform();
-    stonesLifter->Container = lifter.Part("Container");
-    stonesLifter->Gaurd = lifter.Part("Gaurd");
-    stonesLifter->Gaurd2 = lifter.Part("Gaurd2");
-    stonesLifter->fourWheeler = lifter.wheeler;
     stonesLifter->StoneInTruck = trali.Part("StoneInTruck");
     stonesLifter->NextVehicle = trali.root().transform();
     const Vector2 area = trali.machine.Anchor("LoadArea");

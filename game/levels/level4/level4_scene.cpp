@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "art/art.h"
-#include "art/fleet/earth/leveler_crane.h"
 #include "art/fleet/earth/stones_lifter.h"
 #include "art/levels/level1/level1_art.h"
 #include "art/levels/level2/level2_art.h"
@@ -22,7 +21,7 @@
 #include "game/levels/stonecrusher/stone_crusher_level_manager.h"
 #include "game/machines/leveler_crane.h"
 #include "game/machines/pour_stream.h"
-#include "game/machines/railing_vehicle.h"
+#include "game/machines/rigged_machines.h"
 #include "game/machines/stones_lifter.h"
 #include "game/machines/stones_truck.h"
 
@@ -256,19 +255,7 @@ struct Leveler {
 Leveler SpawnLeveler(Scene& scene) {
     auto root = scene.Spawn("LevelerCrane").At(kStart - 2, kSiteTrackY);
     auto machine = SpawnMachine(root, "LevelerCrane");
-    auto vehicle = root.Add<Vehicle>();
-    vehicle->EndPoint = kHoleX + 6;
-    vehicle->offsetCamera = kCameraLead;
-    auto tracked = root.Add<RailingVehicle>();
-    tracked->Wheels = machine.PartsStartingWith("Wheels");
-    tracked->MovingParts = machine.PartsStartingWith("MovingParts");
-    tracked->ScalingParts = machine.PartsStartingWith("ScalingParts");
-    tracked->RotationParts = machine.PartsStartingWith("RotationParts");
-    tracked->Railing = machine.Part("Railing").Get<SpriteRenderer>();
-    tracked->RailingWheel = machine.Part("RailingWheel");
-    tracked->wheelbase = &root.SpriteNamed(art::leveler_crane::WheelbaseSprite);
-    for (auto frame : art::leveler_crane::TrackFrames)
-        tracked->Frames.push_back(&root.SpriteNamed(frame));
+    RigTracks(machine, kHoleX + 6, kCameraLead);
     const Vector2 edge = machine.Anchor("BladeEdge");
     root.Box({0.6f, 1.2f}, {edge.x - 0.1f, edge.y + 0.3f}).Trigger();
     auto crane = root.Add<LevelerCrane>();

@@ -1,11 +1,11 @@
 #include "game/levels/level4/lifter_site.h"
 
 #include "art/art.h"
-#include "art/fleet/earth/stones_lifter.h"
 #include "art/levels/level1/level1_art.h"
 #include "art/levels/level4/level4_art.h"
 #include "art/rig.h"
 #include "engine/collider2d.h"
+#include "game/machines/rigged_machines.h"
 #include "game/machines/setup_dig.h"
 
 using namespace engine;
@@ -22,23 +22,8 @@ Lifter SpawnLifter(Scene& scene, const std::string& name, float x, float endPoin
                    float offsetCamera) {
     Lifter l{worksite::SpawnDriven(scene, name, "StonesLifter", x, endPoint, offsetCamera),
              nullptr};
-    worksite::Driven& d = l.driven;
-    d.Part("Stack1").Active(false);
-    d.Part("Container").Rotation(art::stones_lifter::ReadyAngle);
-    const art::Rig& rig = *d.machine.rig;
-    const art::Part* bucket = rig.FindPart("Container");
-    const art::Anchor* load = rig.FindAnchor("BucketLoad");
-    const art::Anchor* lip = rig.FindAnchor("BucketLip");
-    Vector2 middle = load && lip ? (load->at + lip->at) * 0.5f : Vector2{};
-    if (bucket) middle = middle + bucket->offset;
-    auto arm = d.Part("Gaurd2").Box({1.0f, 0.9f}, middle).Trigger();
-
-    l.lifter = arm.Add<StonesLifter>();
-    l.lifter->Stack1 = d.Part("Stack1");
-    l.lifter->Container = d.Part("Container");
-    l.lifter->Gaurd = d.Part("Gaurd");
-    l.lifter->Gaurd2 = d.Part("Gaurd2");
-    l.lifter->fourWheeler = d.wheeler;
+    ReadyToDig(l.driven.machine);
+    l.lifter = AddStonesLifter(l.driven.machine, l.driven.wheeler);
     return l;
 }
 

@@ -4,7 +4,6 @@
 
 #include "art/art.h"
 #include "art/fleet/build/rod_truck.h"
-#include "art/fleet/earth/leveler_crane.h"
 #include "art/levels/level6/level6_art.h"
 #include "engine/collider2d.h"
 #include "engine/scene_kit.h"
@@ -19,7 +18,7 @@
 #include "game/levels/site/site_backdrop.h"
 #include "game/levels/site/work_site.h"
 #include "game/machines/leveler_crane.h"
-#include "game/machines/railing_vehicle.h"
+#include "game/machines/rigged_machines.h"
 
 using namespace engine;
 namespace a6 = art::level6;
@@ -131,19 +130,8 @@ Leveler SpawnLeveler(Scene& scene, const Ground& ground) {
     auto machine =
         SpawnMachine(scene.Spawn("LevelerCrane").At(kStart, kSiteTrackY), "LevelerCrane");
     auto root = machine.root;
-    auto vehicle = root.Add<Vehicle>();
-    vehicle->EndPoint = kHeap - 1.2f - kLevelerReach + 0.6f;
-    vehicle->offsetCamera = kLevelerCamera;
-    auto wheels = root.Add<RailingVehicle>();
-    wheels->Wheels = machine.PartsStartingWith("Wheels");
-    wheels->MovingParts = machine.PartsStartingWith("MovingParts");
-    wheels->ScalingParts = machine.PartsStartingWith("ScalingParts");
-    wheels->RotationParts = machine.PartsStartingWith("RotationParts");
-    wheels->Railing = machine.Part("Railing").Get<SpriteRenderer>();
-    wheels->RailingWheel = machine.Part("RailingWheel");
-    wheels->wheelbase = &root.SpriteNamed(art::leveler_crane::WheelbaseSprite);
-    for (std::string_view frame : art::leveler_crane::TrackFrames)
-        wheels->Frames.push_back(&root.SpriteNamed(frame));
+    const TrackedMachine tracked =
+        RigTracks(machine, kHeap - 1.2f - kLevelerReach + 0.6f, kLevelerCamera);
 
     // The blade's trigger rides on the blade arm.
     auto blade = machine.Part("Guard");
@@ -161,7 +149,7 @@ Leveler SpawnLeveler(Scene& scene, const Ground& ground) {
         crane->DustParticle.push_back(worksite::DustPuff(
             blade.Child("DustParticle" + std::to_string(i)).At(at.x + 0.3f * i, at.y + 0.3f),
             "Puff"));
-    return {{machine, wheels, vehicle}, crane};
+    return {{machine, tracked.tracks, tracked.vehicle}, crane};
 }
 
 // The rod truck. Its parts come in the rig's orders, and the stakes, cab and wheels (drawn

@@ -1,7 +1,6 @@
 #include "game/levels/site/loader_site.h"
 
 #include "art/art.h"
-#include "art/fleet/earth/stones_lifter.h"
 #include "art/fleet/earth/stones_truck.h"
 #include "art/levels/level5/level5_art.h"
 #include "engine/collider2d.h"
@@ -9,6 +8,7 @@
 #include "engine/ui.h"
 #include "game/levels/site/site_backdrop.h"
 #include "game/machines/pour_stream.h"
+#include "game/machines/rigged_machines.h"
 #include "game/machines/stones_lifter.h"
 #include "game/machines/stones_truck.h"
 
@@ -31,31 +31,11 @@ Lifter SpawnLifter(Scene& scene, const std::string& name, float x, float endPoin
     driven.machine.root = root;
     driven.vehicle->EndPoint = endPoint;
     driven.vehicle->offsetCamera = offsetCamera;
-    driven.wheeler->Wheels = machine.PartsStartingWith("Wheels");
-    driven.wheeler->MovingParts = machine.PartsStartingWith("MovingParts");
-    driven.wheeler->ScalingParts = machine.PartsStartingWith("ScalingParts");
-    driven.wheeler->RotationParts = machine.PartsStartingWith("RotationParts");
+    RigWheeler(*driven.wheeler, machine);
 
-    machine.Part("Stack1").Active(false).Get<SpriteRenderer>()->sprite =
-        &root.SpriteNamed(loadSprite);
-    machine.Part("Container").Rotation(art::stones_lifter::ReadyAngle);  // tilted to dig
-    // The trigger rides on the outer arm round the bucket: it follows the arm up and down.
-    const art::Rig& rig = *machine.rig;
-    const art::Part* bucket = rig.FindPart("Container");
-    const art::Anchor* load = rig.FindAnchor("BucketLoad");
-    const art::Anchor* lip = rig.FindAnchor("BucketLip");
-    Vector2 middle = load && lip ? (load->at + lip->at) * 0.5f : Vector2{};
-    if (bucket) middle = middle + bucket->offset;
-    auto arm = machine.Part("Gaurd2").Box({1.0f, 0.9f}, middle).Trigger();
-
-    auto lifter = arm.Add<StonesLifter>();
-    lifter->crane = Crane::Stone;
-    lifter->Stack1 = machine.Part("Stack1");
-    lifter->Container = machine.Part("Container");
-    lifter->Gaurd = machine.Part("Gaurd");
-    lifter->Gaurd2 = arm;
-    lifter->fourWheeler = driven.wheeler;
-    return {driven, body, lifter};
+    machine.Part("Stack1").Get<SpriteRenderer>()->sprite = &root.SpriteNamed(loadSprite);
+    ReadyToDig(machine);
+    return {driven, body, AddStonesLifter(machine, driven.wheeler)};
 }
 
 ObjectBuilder SpawnPile(Scene& scene, const std::string& name, float x, std::string_view heap,
