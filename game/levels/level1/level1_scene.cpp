@@ -198,9 +198,7 @@ void SpawnControls(Scene& scene, Level1Manager& level, Ref<VehicleController> co
 }  // namespace
 
 void BuildLevel1Scene(Scene& scene) {
-    worksite::OpenOnItsOwn(scene);
-    auto camera = worksite::SpawnCamera(scene, kStart + kCameraLead);
-    SpawnSiteBackdrop(scene, camera.transform(), kStart - 12, kTraliEnd + 10);
+    auto camera = OpenWorkSite(scene, kStart + kCameraLead, kStart - 12, kTraliEnd + 10);
     Scenery(scene);
 
     auto managerObject = scene.Spawn("Level1Manager");

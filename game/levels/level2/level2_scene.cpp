@@ -72,9 +72,7 @@ void Trees(Scene& scene) {
 }  // namespace
 
 void BuildLevel2Scene(Scene& scene) {
-    worksite::OpenOnItsOwn(scene);
-    auto camera = worksite::SpawnCamera(scene, kStart + kCameraLead);
-    SpawnSiteBackdrop(scene, camera.transform(), kStart - 12, kTruckEnd + 10);
+    auto camera = OpenWorkSite(scene, kStart + kCameraLead, kStart - 12, kTruckEnd + 10);
     Scenery(scene);
     Trees(scene);
 

@@ -72,9 +72,8 @@ void Gate(Scene& scene) {
 }  // namespace
 
 void BuildLevel3Scene(Scene& scene) {
-    worksite::OpenOnItsOwn(scene);
-    auto camera = worksite::SpawnCamera(scene, kStart + kCameraLead);
-    SpawnSiteBackdrop(scene, camera.transform(), kStart - 12, Level3Manager::kTurnX + 12);
+    auto camera =
+        OpenWorkSite(scene, kStart + kCameraLead, kStart - 12, Level3Manager::kTurnX + 12);
     Scenery(scene);
     Gate(scene);
 

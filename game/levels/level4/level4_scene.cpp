@@ -276,11 +276,9 @@ Leveler SpawnLeveler(Scene& scene) {
 }  // namespace
 
 void BuildLevel4Scene(Scene& scene) {
-    worksite::OpenOnItsOwn(scene);
     const bool house = HouseStage();
     const bool firstVisit = !StoneCrusherLevelManager::isLevelSubCompleted;
-    auto camera = worksite::SpawnCamera(scene, kStart + kCameraLead);
-    SpawnSiteBackdrop(scene, camera.transform(), kStart - 14, kTraliEnd + 10);
+    auto camera = OpenWorkSite(scene, kStart + kCameraLead, kStart - 14, kTraliEnd + 10);
 
     auto managerObject = scene.Spawn("Level4Manager");
     auto level = managerObject.Add<Level4Manager>();

@@ -137,10 +137,8 @@ Plot SpawnPlot(Scene& scene) {
 }  // namespace
 
 void BuildLevel5Scene(Scene& scene) {
-    worksite::OpenOnItsOwn(scene);
-    auto camera = worksite::SpawnCamera(scene, kLifterStart + kLifterCamera);
-    SpawnSiteBackdrop(scene, camera.transform(), kLifterStart - 12,
-                      SandSceneManager::kTruckEndPoint + 10);
+    auto camera = OpenWorkSite(scene, kLifterStart + kLifterCamera, kLifterStart - 12,
+                               SandSceneManager::kTruckEndPoint + 10);
 
     auto managerObject = scene.Spawn("SandSceneManager");
     auto level = managerObject.Add<SandSceneManager>();

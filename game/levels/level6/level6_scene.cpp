@@ -199,9 +199,7 @@ void Scenery(Scene& scene) {
 }  // namespace
 
 void BuildLevel6Scene(Scene& scene) {
-    worksite::OpenOnItsOwn(scene);
-    auto camera = worksite::SpawnCamera(scene, kStart + kLevelerCamera);
-    SpawnSiteBackdrop(scene, camera.transform(), kStart - 12, kLevelerOut + 10);
+    auto camera = OpenWorkSite(scene, kStart + kLevelerCamera, kStart - 12, kLevelerOut + 10);
     Scenery(scene);
 
     auto managerObject = scene.Spawn("Level6Manager");

@@ -239,9 +239,7 @@ Pouring SpawnPouring(Scene& scene) {
 }  // namespace
 
 void BuildLevel7Scene(Scene& scene) {
-    worksite::OpenOnItsOwn(scene);
-    auto camera = worksite::SpawnCamera(scene, 0);
-    SpawnSiteBackdrop(scene, camera.transform(), kLifterStart - 2, kMixerOut + 10);
+    auto camera = OpenWorkSite(scene, 0, kLifterStart - 2, kMixerOut + 10);
 
     auto managerObject = scene.Spawn("CementMakingSceneManager");
     auto level = managerObject.Add<M>();

@@ -6,6 +6,7 @@
 #include "art/art.h"
 #include "engine/scene_kit.h"
 #include "game/levels/site/camera_follow.h"
+#include "game/levels/site/work_site.h"
 
 using namespace engine;
 
@@ -56,4 +57,11 @@ void SpawnSiteBackdrop(Scene& scene, Ref<Transform> camera, float fromX, float t
             .At(x + 20, kSiteGroundY)
             .Sprite(art::Ground(), SortingLayer::Ground);
     });
+}
+
+ObjectBuilder OpenWorkSite(Scene& scene, float cameraX, float fromX, float toX) {
+    worksite::OpenOnItsOwn(scene);
+    auto camera = worksite::SpawnCamera(scene, cameraX);
+    SpawnSiteBackdrop(scene, camera.transform(), fromX, toX);
+    return camera;
 }

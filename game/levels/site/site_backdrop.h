@@ -6,6 +6,7 @@
 
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "engine/scene_kit.h"
 #include "engine/transform.h"
 
 // The camera's transform: the sky, clouds and hills follow it. Place the camera before
@@ -13,6 +14,11 @@
 // `fromX` .. `toX`: the world x the camera may show.
 void SpawnSiteBackdrop(engine::Scene& scene, engine::Ref<engine::Transform> camera, float fromX,
                        float toX);
+
+// How an outdoor work scene begins: opened on its own when it has no chain before it
+// (worksite::OpenOnItsOwn), its camera standing at `cameraX`, the backdrop from `fromX` to
+// `toX` following it. Returns the camera.
+engine::ObjectBuilder OpenWorkSite(engine::Scene& scene, float cameraX, float fromX, float toX);
 
 // Where the ground strip sits, and the world y of a machine's root with its wheels on the
 // track (machines stand with their wheels' bottoms on local y -1.2).

@@ -232,9 +232,7 @@ Scenery SpawnScenery(Scene& scene) {
 }  // namespace
 
 void BuildStoneCrusherScene(Scene& scene) {
-    worksite::OpenOnItsOwn(scene);
-    auto camera = worksite::SpawnCamera(scene, kStart + kCameraLead);
-    SpawnSiteBackdrop(scene, camera.transform(), kStart - 14, kCrane4End + 10);
+    auto camera = OpenWorkSite(scene, kStart + kCameraLead, kStart - 14, kCrane4End + 10);
     Scenery scenery = SpawnScenery(scene);
 
     auto managerObject = scene.Spawn("StoneCrusherLevelManager");
