@@ -128,32 +128,17 @@ worksite::Driven SpawnTrali(Scene& scene) {
 // ---- the scenery
 
 void Scenery(Scene& scene) {
-    const float boulders[][3] = {
-        {-9.5f, -2.6f, 0.55f}, {1.5f, -2.75f, 0.4f}, {14.5f, -2.7f, 0.5f}, {22, -2.65f, 0.6f}};
-    for (int i = 0; i < 4; ++i)
-        scene.Spawn("Boulder" + std::to_string(i))
-            .At(boulders[i][0], boulders[i][1])
-            .Scale(boulders[i][2])
-            .Sprite(art::Rock(), SortingLayer::Props);
+    SpawnRow(
+        scene, "Boulder", "Rock",
+        {{-9.5f, 0.55f, -2.6f}, {1.5f, 0.4f, -2.75f}, {14.5f, 0.5f, -2.7f}, {22, 0.6f, -2.65f}}, 0,
+        SortingLayer::Props);
     namespace a = art::level1;
-    const float cliffs[][2] = {{-10, 0.9f}, {2, 1.0f}, {14, 0.85f}, {26, 1.0f}};
-    for (int i = 0; i < 4; ++i)
-        scene.Spawn("Cliff" + std::to_string(i))
-            .At(cliffs[i][0], -2.7f)
-            .Scale(cliffs[i][1])
-            .Sprite(a::Cliff, SortingLayer::Scenery, i % 2);
+    SpawnRow(scene, "Cliff", a::Cliff, {{-10, 0.9f}, {2}, {14, 0.85f}, {26}}, -2.7f,
+             SortingLayer::Scenery, 0, RowSteps::Alternate);
     scene.Spawn("Hut").At(-11.5f, -2.6f).Sprite(a::Hut, SortingLayer::Trees);
     scene.Spawn("Sign").At(12.2f, -2.75f).Sprite(a::Sign, SortingLayer::Trees, 1);
-    const float cones[] = {-14, -9.5f, 18.5f, 20.0f};
-    for (int i = 0; i < 4; ++i)
-        scene.Spawn("Cone" + std::to_string(i))
-            .At(cones[i], -3.35f)
-            .Sprite(a::Cone, SortingLayer::Props);
-    const float pebbles[] = {-8, 1, 13, 26};
-    for (int i = 0; i < 4; ++i)
-        scene.Spawn("Pebbles" + std::to_string(i))
-            .At(pebbles[i], -3.4f)
-            .Sprite(a::Pebbles, SortingLayer::Props);
+    SpawnRow(scene, "Cone", a::Cone, {-14, -9.5f, 18.5f, 20.0f}, -3.35f, SortingLayer::Props);
+    SpawnRow(scene, "Pebbles", a::Pebbles, {-8, 1, 13, 26}, -3.4f, SortingLayer::Props);
 }
 
 // ---- the controls

@@ -35,26 +35,15 @@ constexpr float kTrunkMiddle = 0.825f;  // above the tree's foot
 
 void Scenery(Scene& scene) {
     namespace a = art::level2;
-    const float pines[][2] = {{-9, 1.1f},  {-2, 0.9f}, {6.5f, 1.0f}, {14, 1.15f},
-                              {21, 0.95f}, {31, 1.1f}, {38, 1.0f},   {46, 0.9f}};
-    for (int i = 0; i < 8; ++i)
-        scene.Spawn("Pine" + std::to_string(i))
-            .At(pines[i][0], -2.55f)
-            .Scale(pines[i][1])
-            .Sprite(a::Pine, SortingLayer::Scenery, i % 2);
-    const float bushes[][2] = {{-6.5f, 0.9f},  {2, 0.8f},  {10, 1.0f},
-                               {18.5f, 0.85f}, {33, 1.0f}, {41, 0.9f}};
-    for (int i = 0; i < 6; ++i)
-        scene.Spawn("Bush" + std::to_string(i))
-            .At(bushes[i][0], -2.6f)
-            .Scale(bushes[i][1])
-            .Sprite(a::Bush, SortingLayer::Trees, 1);
+    SpawnRow(
+        scene, "Pine", a::Pine,
+        {{-9, 1.1f}, {-2, 0.9f}, {6.5f}, {14, 1.15f}, {21, 0.95f}, {31, 1.1f}, {38}, {46, 0.9f}},
+        -2.55f, SortingLayer::Scenery, 0, RowSteps::Alternate);
+    SpawnRow(scene, "Bush", a::Bush,
+             {{-6.5f, 0.9f}, {2, 0.8f}, {10}, {18.5f, 0.85f}, {33}, {41, 0.9f}}, -2.6f,
+             SortingLayer::Trees, 1);
     scene.Spawn("Logs").At(-8, -2.75f).Sprite(a::Logs, SortingLayer::Trees, 2);
-    const float mushrooms[] = {-1, 6, 14, 29};
-    for (int i = 0; i < 4; ++i)
-        scene.Spawn("Mushrooms" + std::to_string(i))
-            .At(mushrooms[i], -3.4f)
-            .Sprite(a::Mushrooms, SortingLayer::Props, 3);
+    SpawnRow(scene, "Mushrooms", a::Mushrooms, {-1, 6, 14, 29}, -3.4f, SortingLayer::Props, 3);
 }
 
 // The trees to take: each a tree over its stump.

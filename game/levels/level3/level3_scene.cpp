@@ -37,21 +37,18 @@ constexpr float kGroundY = kSiteTrackY - 1.2f;  // where things stand on the tra
 
 void Scenery(Scene& scene) {
     namespace a = art::level3;
-    for (int i = 0; i < 13; ++i)
-        scene.Spawn("Fence" + std::to_string(i))
-            .At(-8 + 4.0f * static_cast<float>(i), kGroundY + 0.7f)
-            .Sprite(a::Fence, SortingLayer::Scenery);
-    const float trees[][2] = {{-4, 1.0f}, {6, 1.1f}, {19, 0.95f}, {27, 1.05f}, {41, 1.0f}};
-    for (int i = 0; i < 5; ++i)
-        scene.Spawn("Tree" + std::to_string(i))
-            .At(trees[i][0], kGroundY + 1.75f)
-            .Scale(trees[i][1] * 1.4f)
-            .Sprite(art::Tree(), SortingLayer::Trees);
-    const float flowers[] = {-6, 2.5f, 16, 24, 31, 39};
-    for (int i = 0; i < 6; ++i)
-        scene.Spawn("Flowers" + std::to_string(i))
-            .At(flowers[i], kGroundY + 0.45f)
-            .Sprite(a::Flowers, SortingLayer::Trees, 1);
+    SpawnRow(scene, "Fence", a::Fence, {-8, -4, 0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40},
+             kGroundY + 0.7f, SortingLayer::Scenery);
+    constexpr float kTall = 1.4f;  // the park's trees stand taller than the site's
+    SpawnRow(scene, "Tree", "Tree",
+             {{-4, 1.0f * kTall},
+              {6, 1.1f * kTall},
+              {19, 0.95f * kTall},
+              {27, 1.05f * kTall},
+              {41, 1.0f * kTall}},
+             kGroundY + 1.75f, SortingLayer::Trees);
+    SpawnRow(scene, "Flowers", a::Flowers, {-6, 2.5f, 16, 24, 31, 39}, kGroundY + 0.45f,
+             SortingLayer::Trees, 1);
     scene.Spawn("Bench").At(22, kGroundY + 0.55f).Sprite(a::Bench, SortingLayer::Trees, 2);
 }
 

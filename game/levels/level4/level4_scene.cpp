@@ -155,12 +155,8 @@ Sites SpawnSites(Scene& scene, bool firstVisit) {
         house.Child("Fence" + std::to_string(i))
             .AtWorld(fences[i], kBehindTrackY)
             .Sprite(a::Fence, SortingLayer::Trees);
-    const float trees[][2] = {{-3, 1.0f}, {14, 0.85f}, {44, 1.05f}, {52, 0.9f}};
-    for (int i = 0; i < 4; ++i)
-        scene.Spawn("Tree" + std::to_string(i))
-            .At(trees[i][0], -0.7f)
-            .Scale(trees[i][1])
-            .Sprite(art::Tree(), SortingLayer::Trees, 1);
+    SpawnRow(scene, "Tree", "Tree", {{-3}, {14, 0.85f}, {44, 1.05f}, {52, 0.9f}}, -0.7f,
+             SortingLayer::Trees, 1);
     return s;
 }
 

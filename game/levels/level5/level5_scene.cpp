@@ -53,19 +53,13 @@ struct Yard {
 };
 
 void YardScenery(ObjectBuilder yard) {
-    const float dunes[][2] = {{-14, 1.0f}, {0, 0.9f}, {15, 1.05f}, {30, 0.95f}};
-    for (int i = 0; i < 4; ++i)
-        yard.Child("Dunes" + std::to_string(i))
-            .At(dunes[i][0], kGround + 0.7f)
-            .Scale(dunes[i][1])
-            .Sprite(a5::Dunes, SortingLayer::Scenery, i % 2);
+    SpawnRow(yard, "Dunes", a5::Dunes, {{-14}, {0, 0.9f}, {15, 1.05f}, {30, 0.95f}}, kGround + 0.7f,
+             SortingLayer::Scenery, 0, RowSteps::Alternate);
     yard.Child("Sieve").At(-12.5f, kGround + 0.5f).Sprite(a5::Sieve, SortingLayer::Trees);
     yard.Child("Sign").At(2.5f, kGround + 0.55f).Sprite(a5::Sign, SortingLayer::Trees, 1);
     yard.Child("Pail").At(-1.2f, kGround - 0.2f).Scale(0.8f).Sprite(a5::Pail, SortingLayer::Props);
-    loadersite::SpawnRow(yard, "SandLump", a5::SandLump0, {-17, 8, 19}, kGround + 0.1f,
-                         SortingLayer::Trees, 2);
-    loadersite::SpawnRow(yard, "Barrier", a5::Barrier, {12, 26}, kGround + 0.55f,
-                         SortingLayer::Trees, 1);
+    SpawnRow(yard, "SandLump", a5::SandLump0, {-17, 8, 19}, kGround + 0.1f, SortingLayer::Trees, 2);
+    SpawnRow(yard, "Barrier", a5::Barrier, {12, 26}, kGround + 0.55f, SortingLayer::Trees, 1);
 }
 
 Yard SpawnYard(Scene& scene) {

@@ -184,16 +184,11 @@ void Scenery(Scene& scene) {
         .Scale(0.9f)
         .Sprite(a6::Cabin, SortingLayer::Scenery, 1);
     scenery.Child("Bricks").At(9, kGround + 0.35f).Sprite(a6::Bricks, SortingLayer::Trees);
-    loadersite::SpawnRow(scenery, "Tree", "Tree", {-14, -9.5f, 16, 24, 33, 45, 58}, -0.7f,
-                         SortingLayer::Trees);
-    loadersite::SpawnRow(scenery, "Barrier", "Level5Barrier", {20, 38, 52}, kGround + 0.55f,
-                         SortingLayer::Trees, 1);
-    const float rocks[][2] = {{-6, 0.4f}, {13.5f, 0.5f}, {29, 0.45f}};
-    for (int i = 0; i < 3; ++i)
-        scenery.Child("Rock" + std::to_string(i))
-            .At(rocks[i][0], -3.35f)
-            .Scale(rocks[i][1])
-            .Sprite(art::Rock(), SortingLayer::Props);
+    SpawnRow(scenery, "Tree", "Tree", {-14, -9.5f, 16, 24, 33, 45, 58}, -0.7f, SortingLayer::Trees);
+    SpawnRow(scenery, "Barrier", "Level5Barrier", {20, 38, 52}, kGround + 0.55f,
+             SortingLayer::Trees, 1);
+    SpawnRow(scenery, "Rock", "Rock", {{-6, 0.4f}, {13.5f, 0.5f}, {29, 0.45f}}, -3.35f,
+             SortingLayer::Props);
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ void MixingScenery(ObjectBuilder yard) {
         .Sprite(a7::Wheelbarrow, SortingLayer::Trees);
     yard.Child("Barrel").At(10.3f, kGround + 0.5f).Sprite(a7::Barrel, SortingLayer::Trees, 1);
     yard.Child("Trowel").At(-1.7f, kGround + 0.55f).Sprite(a7::Trowel, SortingLayer::Trees, 1);
-    loadersite::SpawnRow(yard, "Barrier", art::level5::Barrier, {14, 22}, kGround + 0.55f,
-                         SortingLayer::Trees, 1);
+    SpawnRow(yard, "Barrier", art::level5::Barrier, {14, 22}, kGround + 0.55f, SortingLayer::Trees,
+             1);
 }
 
 worksite::Driven SpawnMixer(ObjectBuilder yard, Scene& scene) {

@@ -98,13 +98,6 @@ void AddPourStream(ObjectBuilder truck, Ref<ParticleSystem> effect, ObjectBuilde
     });
 }
 
-void SpawnRow(ObjectBuilder parent, const std::string& name, std::string_view sprite,
-              std::initializer_list<float> xs, float y, SortingLayer layer, int step) {
-    int i = 0;
-    for (float x : xs)
-        parent.Child(name + std::to_string(i++)).At(x, y).Sprite(sprite, layer, step);
-}
-
 void SpawnPlotScenery(ObjectBuilder building, ObjectBuilder house, float houseX) {
     namespace a5 = art::level5;
     const float standing = kGround + 0.6f;

@@ -61,10 +61,6 @@ void AddPourStream(engine::ObjectBuilder truck, engine::Ref<engine::ParticleSyst
                    engine::ObjectBuilder pour);
 // ---- the plot a dig-filling truck fills
 
-// Scenery nothing refers to, in a row: `name`0, `name`1... at each x, standing on y.
-void SpawnRow(engine::ObjectBuilder parent, const std::string& name, std::string_view sprite,
-              std::initializer_list<float> xs, float y, engine::SortingLayer layer, int step = 0);
-
 // The two plots of the stages round the hole: a building going up behind (Building, under
 // `building`) or a finished cottage with its garden fence and flowers (House, under `house`),
 // the house's middle at `houseX`.

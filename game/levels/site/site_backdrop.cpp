@@ -65,3 +65,33 @@ ObjectBuilder OpenWorkSite(Scene& scene, float cameraX, float fromX, float toX) 
     SpawnSiteBackdrop(scene, camera.transform(), fromX, toX);
     return camera;
 }
+
+namespace {
+template <class Spawn>
+void Row(Spawn spawn, const std::string& name, std::string_view sprite,
+         std::initializer_list<RowPiece> pieces, float y, SortingLayer layer, int step,
+         RowSteps steps) {
+    int i = 0;
+    for (const RowPiece& p : pieces) {
+        ObjectBuilder piece = spawn(name + std::to_string(i));
+        piece.At(p.x, y + p.dy);
+        if (p.scale != 1) piece.Scale(p.scale);
+        piece.Sprite(sprite, layer, steps == RowSteps::Alternate ? step + i % 2 : step);
+        ++i;
+    }
+}
+}  // namespace
+
+void SpawnRow(ObjectBuilder parent, const std::string& name, std::string_view sprite,
+              std::initializer_list<RowPiece> pieces, float y, SortingLayer layer, int step,
+              RowSteps steps) {
+    Row([&](const std::string& n) { return parent.Child(n); }, name, sprite, pieces, y, layer, step,
+        steps);
+}
+
+void SpawnRow(Scene& scene, const std::string& name, std::string_view sprite,
+              std::initializer_list<RowPiece> pieces, float y, SortingLayer layer, int step,
+              RowSteps steps) {
+    Row([&](const std::string& n) { return scene.Spawn(n); }, name, sprite, pieces, y, layer, step,
+        steps);
+}
