@@ -25,13 +25,6 @@ namespace {
 
 constexpr int kBuildingLevelIndex = 7;
 
-Tweener Breathe(const Ref<GameObject>& control, float grow) {
-    if (!control) return {};
-    Ref<Transform> t = control->transform();
-    Vector3 s = t->localScale();
-    return DOScale(t, {s.x + grow, s.y + grow, 0}, 0.5f).SetLoops(-1, LoopType::Yoyo);
-}
-
 void SetButtonOpen(const Ref<GameObject>& object, bool open) {
     if (!object) return;
     if (auto item = object->GetComponent<ConstructionScrollViewItem>()) item->isActive = open;
@@ -53,8 +46,8 @@ void ContructionSceneManager::Start() {
         DOLocalMove(DragIndicator, {-600, -120, 0}, 1)
             .SetEase(Ease::Linear)
             .SetLoops(-1, LoopType::Restart);
-    Breathe(AutoCompleteButton, 0.1f);
-    Breathe(Right, 0.3f);
+    machine::Pulse(AutoCompleteButton, machine::kButtonPulse, machine::kPulseSeconds, kDefaultEase);
+    machine::Pulse(Right, machine::kDrivePulse, machine::kPulseSeconds, kDefaultEase);
     EventManager* hub = worksite::Hub("ContructionSceneManager");
     if (!hub) return;
     hub->OnLoadingComplete.AddListener(this, &ContructionSceneManager::OnLoadingComplete);

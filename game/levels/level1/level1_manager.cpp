@@ -128,12 +128,7 @@ void Level1Manager::OnStoneLifterCompleted() {
     Show(Right, true);
     Show(TapupIndicatior, false);
     Show(TapDownIndicator, false);
-    StartCoroutine(LifterDoneSparkle());
-}
-
-Routine Level1Manager::LifterDoneSparkle() {
-    co_await Wait(0.5f);
-    if (Particle) Particle->Play();
+    StartCoroutine(site::SparkleAfter(Particle, 0.5f));
 }
 
 // ---- segment 3: the trolley driven out

@@ -56,7 +56,6 @@ class Level1Manager : public engine::Component {
     void OnCraneHitTarget(float x);
     void OnCraneHitDropTarget();
     engine::Routine DrillDone();
-    engine::Routine LifterDoneSparkle();
 
     bool completed_ = false;
 };

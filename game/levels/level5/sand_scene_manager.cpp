@@ -131,12 +131,7 @@ void SandSceneManager::OnStoneLifterCompleted() {
     SetShown(Joypad, false);
     scaleLeft.Kill();
     PulseRight();
-    StartCoroutine(LifterDoneSparkle());
-}
-
-Routine SandSceneManager::LifterDoneSparkle() {
-    co_await Wait(0.5f);
-    if (particle) particle->Play();
+    StartCoroutine(site::SparkleAfter(particle, 0.5f));
 }
 
 // ---- the segments' ends

@@ -70,7 +70,6 @@ class SandSceneManager : public engine::Component {
     void HideArmHints();
     void PulseRight();
     engine::Routine SegmentChange();
-    engine::Routine LifterDoneSparkle();
 
     bool leftPulsed_ = false;  // scaleLeft was ever started
     bool completed_ = false;

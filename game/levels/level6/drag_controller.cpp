@@ -2,11 +2,11 @@
 
 #include "engine/collider2d.h"
 #include "engine/input.h"
-#include "engine/sprite_renderer.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_manager.h"
 #include "game/flow/flow_calls.h"
 #include "game/flow/main_menu.h"
+#include "game/levels/building/work_scene_calls.h"
 #include "game/levels/level6/rod.h"
 
 using namespace engine;
@@ -16,11 +16,6 @@ namespace {
 void SetSlotCollider(const Ref<GameObject>& slot, bool on) {
     if (!slot) return;
     if (auto box = slot->GetComponent<Collider2D>()) box->SetEnabled(on);
-}
-
-void SetSlotAlpha(const Ref<GameObject>& slot, float alpha) {
-    if (!slot) return;
-    if (auto look = slot->GetComponent<SpriteRenderer>()) look->color = Color(1, 1, 1, alpha);
 }
 
 }  // namespace
@@ -62,7 +57,7 @@ void DragController::OnPointerDown(PointerEventData& data) {
         scale = DOScale(t, {s.x + kSlotPulse, s.y, 0}, kSlotPulseSeconds)
                     .SetEase(Ease::Linear)
                     .SetLoops(-1, LoopType::Yoyo);
-        SetSlotAlpha(slot, kOpenSlotAlpha);
+        worksite::Whiten(slot, kOpenSlotAlpha);
     }
 
     // The rod appears under the finger, not where the last one was let go: left there, it
@@ -117,7 +112,7 @@ void DragController::OnPointerUp(PointerEventData& data) {
         isDetected = false;
     } else {
         flow::SetShown(ironRods.front(), true);
-        SetSlotAlpha(slot, 0);
+        worksite::Whiten(slot, 0);
         StopSlotPulse(slot);
         flow::Sound(&AudioManager::ItemMiss);
     }

@@ -79,6 +79,11 @@ void JobDone(const Ref<ParticleSystem>& particle) {
     machine::Sound(&AudioManager::WashItemWorkingComplete);
 }
 
+Routine SparkleAfter(Ref<ParticleSystem> particle, float seconds) {
+    co_await Wait(seconds);
+    if (particle) particle->Play();
+}
+
 std::string StageLevelName(const std::string& scene) {
     return (MainMenu::SelectedLevel == 0 ? "Building-" : "House-") + scene;
 }

@@ -51,6 +51,10 @@ void PutLifterOnItsMark(const engine::Ref<engine::Transform>& lifter, float x, f
 // Sound `WashItemWorkingComplete` and the celebration effect `particle` of a job done.
 void JobDone(const engine::Ref<engine::ParticleSystem>& particle);
 
+// The celebration effect `particle` after `seconds` (the lifter's last load tipped). Run it as
+// a routine of the level's manager.
+engine::Routine SparkleAfter(engine::Ref<engine::ParticleSystem> particle, float seconds);
+
 // "Building-<scene>" or "House-<scene>" for the current stage.
 std::string StageLevelName(const std::string& scene);
 // The level is finished: progress event "User" / "<stage>-<scene>" / "Completed", the

@@ -125,12 +125,7 @@ void StoneCrusherLevelManager::StoneLifterCompleted() {
     Show(Right, true);
     Show(Joypad, true);
     isLevelCmpleted = true;
-    StartCoroutine(PlayParticleLater());
-}
-
-Routine StoneCrusherLevelManager::PlayParticleLater() {
-    co_await Wait(0.5f);
-    if (Particle) Particle->Play();
+    StartCoroutine(site::SparkleAfter(Particle, 0.5f));
 }
 
 void StoneCrusherLevelManager::SegmnentCompleted() {

@@ -77,7 +77,6 @@ class StoneCrusherLevelManager : public engine::Component {
 
     void LifterAtStones();
     engine::Routine CrushingPause();
-    engine::Routine PlayParticleLater();
     engine::Routine BackToLevel4();
 
     engine::Tweener align_;
