@@ -1,5 +1,6 @@
 #include "game/machines/machine_calls.h"
 
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "game/ads/ads_manager.h"
 #include "game/core/event_manager.h"
@@ -32,6 +33,12 @@ void Music(const AudioClip* clip, float volume) {
 
 EventManager* Hub() {
     return EventManager::Instance.get();
+}
+
+EventManager* Hub(const char* who) {
+    if (EventManager* hub = Hub()) return hub;
+    Debug::LogError("no event hub: the level cannot start", who);
+    return nullptr;
 }
 
 VehicleController* Driver() {

@@ -36,6 +36,8 @@ void Music(const engine::AudioClip* clip, float volume);
 
 // The hub and the driving controller, or nullptr when the scene has none.
 EventManager* Hub();
+// The hub a level needs to start, or nullptr after one console line naming `who`.
+EventManager* Hub(const char* who);
 VehicleController* Driver();
 
 // An interstitial with the active scene's name as its placement.

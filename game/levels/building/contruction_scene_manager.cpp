@@ -48,7 +48,7 @@ void ContructionSceneManager::Start() {
             .SetLoops(-1, LoopType::Restart);
     machine::Pulse(AutoCompleteButton, machine::kButtonPulse, machine::kPulseSeconds, kDefaultEase);
     machine::Pulse(Right, machine::kDrivePulse, machine::kPulseSeconds, kDefaultEase);
-    EventManager* hub = worksite::Hub("ContructionSceneManager");
+    EventManager* hub = machine::Hub("ContructionSceneManager");
     if (!hub) return;
     hub->OnLoadingComplete.AddListener(this, &ContructionSceneManager::OnLoadingComplete);
     ++floorcount;

@@ -37,7 +37,7 @@ float DragConstructionScrollViewItem::DragImageScale() {
 void DragConstructionScrollViewItem::Start() {
     Input::SetMultiTouchEnabled(false);
     timer = holdingTime;
-    EventManager* hub = worksite::Hub("DragConstructionScrollViewItem");
+    EventManager* hub = machine::Hub("DragConstructionScrollViewItem");
     if (!hub) return;
     hub->OnitemAssemble.AddListener(this, [this](Vector3) {
         if (pickItem) isSelectedItemAssemble = true;

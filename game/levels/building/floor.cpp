@@ -7,12 +7,13 @@
 #include "game/levels/building/construction_scroll_view_item.h"
 #include "game/levels/building/contruction_scene_manager.h"
 #include "game/levels/building/work_scene_calls.h"
+#include "game/machines/machine_calls.h"
 
 using namespace engine;
 
 // A wall list is built hidden, so it wakes the first time it opens and listens from then on.
 void Floor::Awake() {
-    if (EventManager* hub = worksite::Hub("Floor"))
+    if (EventManager* hub = machine::Hub("Floor"))
         hub->OnitemAssemble.AddListener(this, [this](Vector3) { OnPiecePlaced(); });
 }
 

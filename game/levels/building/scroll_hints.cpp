@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "game/core/event_manager.h"
 #include "game/levels/building/work_scene_calls.h"
+#include "game/machines/machine_calls.h"
 
 using namespace engine;
 
@@ -19,7 +20,7 @@ void VericalNormilized::OnEnable() {
 }
 
 void VericalNormilized::Start() {
-    if (EventManager* hub = worksite::Hub("VericalNormilized"))
+    if (EventManager* hub = machine::Hub("VericalNormilized"))
         hub->OnLoadingComplete.AddListener(this, [this] { Run(); });
 }
 
@@ -44,7 +45,7 @@ Routine VericalNormilized::Slide() {
 }
 
 void HorizontalNormalizedRight::Start() {
-    if (EventManager* hub = worksite::Hub("HorizontalNormalizedRight"))
+    if (EventManager* hub = machine::Hub("HorizontalNormalizedRight"))
         hub->OnLoadingComplete.AddListener(this, &HorizontalNormalizedRight::OnLoadingComplete);
 }
 

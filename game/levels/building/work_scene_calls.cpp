@@ -11,12 +11,6 @@ using namespace engine;
 
 namespace worksite {
 
-EventManager* Hub(const char* who) {
-    if (EventManager* hub = EventManager::Instance.get()) return hub;
-    Debug::LogError("no event hub: the scene cannot start", who);
-    return nullptr;
-}
-
 bool IsShown(const Ref<GameObject>& object) {
     return object && object->activeSelf();
 }

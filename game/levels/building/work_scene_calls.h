@@ -11,12 +11,7 @@
 #include "engine/object.h"
 #include "engine/sprite_renderer.h"
 
-class EventManager;
-
 namespace worksite {
-
-// The hub, or null after one console line naming `who`.
-EventManager* Hub(const char* who);
 
 bool IsShown(const engine::Ref<engine::GameObject>& object);
 // The object's sprite colour set to white at `alpha`; nothing without a sprite renderer.

@@ -33,7 +33,7 @@ void DecorationSceneManager::OnDestroy() {
 
 void DecorationSceneManager::Start() {
     ScaleItems(true);
-    EventManager* hub = worksite::Hub("DecorationSceneManager");
+    EventManager* hub = machine::Hub("DecorationSceneManager");
     if (!hub) return;
     hub->OnLoadingComplete.AddListener(this, &DecorationSceneManager::OnLoadingComplete);
     hub->OnPickItem.AddListener(this, &DecorationSceneManager::OnPickItem);

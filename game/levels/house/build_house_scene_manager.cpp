@@ -40,7 +40,7 @@ Ref<HouseItem> ItemOf(const Ref<Transform>& piece) {
 
 void BuildHouseSceneManager::Start() {
     if (Crane5) Show(Crane5->gameObject(), false);
-    EventManager* hub = worksite::Hub("BuildHouseSceneManager");
+    EventManager* hub = machine::Hub("BuildHouseSceneManager");
     if (!hub) return;
     hub->OnLoadingComplete.AddListener(this, &BuildHouseSceneManager::OnLoadingComplete);
     hub->OnSegmnentCompleted.AddListener(this, &BuildHouseSceneManager::OnSegmentCompleted);

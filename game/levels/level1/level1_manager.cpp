@@ -29,11 +29,8 @@ void Level1Manager::Start() {
     Show(TapupIndicatior, false);
     site::Breathe(Right, 0.3f, 0.3f, kDefaultEase);
 
-    EventManager* hub = EventManager::Instance.get();
-    if (!hub) {
-        Debug::LogError("no event hub: the level cannot start", "Level1Manager");
-        return;
-    }
+    EventManager* hub = machine::Hub("Level1Manager");
+    if (!hub) return;
     hub->OnLoadingComplete.AddListener(this, &Level1Manager::OnLoadingComplete);
     hub->OnDrillCompleted.AddListener(this, &Level1Manager::OnDrillCompleted);
     hub->OnSegmnentCompleted.AddListener(this, &Level1Manager::OnSegmnentCompleted);

@@ -47,16 +47,11 @@ void Level2Manager::Start() {
             .SetEase(Ease::Linear)
             .SetLoops(-1, LoopType::Yoyo);
     }
-    if (Indicator)
-        DOLocalMoveY(Indicator, Indicator->localPosition().y - 0.8f, 1)
-            .SetEase(Ease::Linear)
-            .SetLoops(-1, LoopType::Restart);
+    if (Indicator) site::BobPointer(Indicator->gameObject());
     ScaleLeftRight();
-    if (EventManager* hub = EventManager::Instance.get()) {
+    if (EventManager* hub = machine::Hub("Level2Manager")) {
         hub->OnLoadingComplete.AddListener(this, &Level2Manager::OnLoadingComplete);
         hub->OnSegmnentCompleted.AddListener(this, &Level2Manager::OnSegmnentCompleted);
-    } else {
-        Debug::LogError("no event hub: the level cannot start", "Level2Manager");
     }
 }
 
@@ -81,24 +76,18 @@ void Level2Manager::stopLeftRight() {
     settle(rightScale, Right);
 }
 
-Tweener Level2Manager::Pulse(const Ref<Transform>& control) {
-    if (!control) return {};
-    Vector3 s = control->localScale();
-    return DOScale(control, {s.x + 0.3f, s.y + 0.3f, s.z}, 0.5f).SetLoops(-1, LoopType::Yoyo);
-}
-
 void Level2Manager::ScaleLeftRight() {
     PlayRight();
 }
 
 void Level2Manager::PlayRight() {
     stopLeftRight();
-    rightScale = Pulse(Right);
+    rightScale = site::Breathe(Right, 0.3f, 0.3f, kDefaultEase);
 }
 
 void Level2Manager::PlayLeft() {
     stopLeftRight();
-    leftScale = Pulse(Left);
+    leftScale = site::Breathe(Left, 0.3f, 0.3f, kDefaultEase);
 }
 
 // ---- the arm

@@ -78,7 +78,6 @@ class Level2Manager : public engine::Component {
     void MoveBoom(float z);
     void MoveJib(float jib, float rodZ);
     void TookTree();
-    engine::Tweener Pulse(const engine::Ref<engine::Transform>& control);
     void KillArmMoves();
 
     engine::Tweener drop_[3];  // the drop swing of the boom, the jib and the rod

@@ -40,11 +40,8 @@ void Level3Manager::Start() {
     site::Breathe(Button1, -0.1f, 0.1f, Ease::Linear);
     scaleRight = site::Breathe(Right, 0.3f, 0.3f, kDefaultEase);
     Input::SetMultiTouchEnabled(true);
-    if (EventManager::Instance)
-        EventManager::Instance->OnLoadingComplete.AddListener(this,
-                                                              &Level3Manager::OnLoadingComplete);
-    else
-        Debug::LogError("no event hub: the level cannot start", "Level3Manager");
+    if (EventManager* hub = machine::Hub("Level3Manager"))
+        hub->OnLoadingComplete.AddListener(this, &Level3Manager::OnLoadingComplete);
 }
 
 void Level3Manager::OnLoadingComplete() {

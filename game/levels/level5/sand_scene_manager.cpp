@@ -38,11 +38,8 @@ void SandSceneManager::Start() {
     SetShown(NativeAdLeft, true);
     SetShown(NativeAdRight, false);
 
-    EventManager* hub = EventManager::Instance.get();
-    if (!hub) {
-        Debug::LogError("no event hub: the level cannot start", "SandSceneManager");
-        return;
-    }
+    EventManager* hub = machine::Hub("SandSceneManager");
+    if (!hub) return;
     hub->OnLoadingComplete.AddListener(this, &SandSceneManager::OnLoadingComplete);
     hub->OnHideIndicator.AddListener(this, &SandSceneManager::OnHideIndicator);
     hub->OnDigFillingComplete.AddListener(this, &SandSceneManager::OnDigFillingComplete);

@@ -28,11 +28,8 @@ void Level6Manager::Start() {
     site::PulseButton(FlatternButton);
     site::PulseArrow(Right);
 
-    EventManager* hub = EventManager::Instance.get();
-    if (!hub) {
-        Debug::LogError("no event hub: the level cannot start", "Level6Manager");
-        return;
-    }
+    EventManager* hub = machine::Hub("Level6Manager");
+    if (!hub) return;
     hub->OnLoadingComplete.AddListener(this, &Level6Manager::OnLoadingComplete);
     hub->OnSegmnentCompleted.AddListener(this, &Level6Manager::OnSegmnentCompleted);
     hub->OnLevelerCompleted.AddListener(this, &Level6Manager::OnLevelerCompleted);

@@ -42,11 +42,8 @@ void CementMakingSceneManager::Start() {
     if (Cement)
         if (auto box = Cement->GetComponent<BoxCollider2D>()) box->SetEnabled(false);
 
-    EventManager* hub = EventManager::Instance.get();
-    if (!hub) {
-        Debug::LogError("no event hub: the level cannot start", "CementMakingSceneManager");
-        return;
-    }
+    EventManager* hub = machine::Hub("CementMakingSceneManager");
+    if (!hub) return;
     hub->OnLoadingComplete.AddListener(this, &CementMakingSceneManager::OnLoadingComplete);
     hub->OnItemWorkingCompleted.AddListener(this,
                                             &CementMakingSceneManager::OnItemWorkingCompleted);

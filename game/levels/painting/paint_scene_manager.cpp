@@ -32,7 +32,7 @@ void PaintSceneManager::OnDestroy() {
 
 void PaintSceneManager::Start() {
     tempTiles = Tiles;
-    if (EventManager* hub = worksite::Hub("PaintSceneManager"))
+    if (EventManager* hub = machine::Hub("PaintSceneManager"))
         hub->OnLoadingComplete.AddListener(this, &PaintSceneManager::OnLoadingComplete);
 }
 

@@ -29,8 +29,11 @@ Tweener SwitchArrowPulse(Tweener& stop, const Ref<GameObject>& arrow, float scal
 }
 
 Tweener Breathe(const Ref<GameObject>& control, float dx, float dy, Ease ease) {
-    if (!control) return {};
-    Ref<Transform> t = control->transform();
+    return control ? Breathe(control->transform(), dx, dy, ease) : Tweener{};
+}
+
+Tweener Breathe(const Ref<Transform>& t, float dx, float dy, Ease ease) {
+    if (!t) return {};
     Vector3 s = t->localScale();
     return DOScale(t, {s.x + dx, s.y + dy, s.z}, machine::kPulseSeconds)
         .SetEase(ease)

@@ -26,10 +26,12 @@ engine::Tweener PulseArrow(const engine::Ref<engine::GameObject>& control);
 // the pulse in `stop` (the other arrow's) ends where it stands. Returns the new pulse.
 engine::Tweener SwitchArrowPulse(engine::Tweener& stop,
                                  const engine::Ref<engine::GameObject>& arrow, float scale);
-// The breathing of levels 1 and 3: the x and y scale grow by `dx` and `dy` and back every half
+// The breathing of levels 1 to 3: the x and y scale grow by `dx` and `dy` and back every half
 // second, forever, the z scale kept as it stands (the pulses above set it to 0, which moves
 // the control's children in depth; these levels never had that).
 engine::Tweener Breathe(const engine::Ref<engine::GameObject>& control, float dx, float dy,
+                        engine::Ease ease);
+engine::Tweener Breathe(const engine::Ref<engine::Transform>& control, float dx, float dy,
                         engine::Ease ease);
 // SetActive on each of the objects that is there.
 void Show(std::initializer_list<engine::Ref<engine::GameObject>> objects, bool shown);
