@@ -41,6 +41,12 @@ bool DelayedCalls::Has(const Object& owner, const std::string* name) const {
     });
 }
 
+int DelayedCalls::pendingCount() const {
+    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [](const auto& r) {
+        return !r->cancelled && r->owner->object != nullptr;
+    }));
+}
+
 void DelayedCalls::Run() {
     const double now = runtime_.time().time;
     size_t count = calls_.size();  // calls added by a call wait for a later frame

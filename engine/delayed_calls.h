@@ -25,6 +25,8 @@ class DelayedCalls : public RuntimeSubsystem {
     // Every call of `owner`, or those named `name` when given.
     void Cancel(const Object& owner, const std::string* name);
     bool Has(const Object& owner, const std::string* name) const;
+    // Calls still to come (repeating ones included) whose owner lives.
+    int pendingCount() const;
 
   private:
     struct Call {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
@@ -246,6 +247,18 @@ int Runtime::AddSceneLoadedListener(std::function<void(const SceneInfo&)> f, Com
 
 void Runtime::RemoveSceneLoadedListener(int id) {
     std::erase_if(sceneListeners_, [id](const SceneListener& l) { return l.id == id; });
+}
+
+int Runtime::sceneListenerCount() const {
+    return static_cast<int>(std::count_if(
+        sceneListeners_.begin(), sceneListeners_.end(),
+        [](const SceneListener& l) { return !l.bound || l.owner->object != nullptr; }));
+}
+
+int Runtime::frameHookCount() const {
+    size_t n = stopHooks_.size();
+    for (const auto& hooks : phaseHooks_) n += hooks.size();
+    return static_cast<int>(n);
 }
 
 Ref<GameObject> Runtime::FindObject(const std::string& name, const std::string* tag) const {
@@ -594,8 +607,30 @@ void Runtime::StartPhase() {
     }
 }
 
+namespace {
+// Laps of one frame on the wall clock; reads no clock when the frames are not measured.
+class FrameWatch {
+  public:
+    explicit FrameWatch(bool on) : on_(on) {
+        if (on_) mark_ = std::chrono::steady_clock::now();
+    }
+    double Lap() {
+        if (!on_) return 0;
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - mark_).count();
+        mark_ = now;
+        return seconds;
+    }
+
+  private:
+    bool on_;
+    std::chrono::steady_clock::time_point mark_;
+};
+}  // namespace
+
 void Runtime::Frame(float unscaledDeltaTime) {
     if (stopRequested_) return;
+    FrameWatch watch(static_cast<bool>(frameSink_));
     float dt = std::max(0.f, unscaledDeltaTime);
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
@@ -628,10 +663,17 @@ void Runtime::Frame(float unscaledDeltaTime) {
     RunPhase(FramePhase::DelayedCalls);
     ForEachLiveStarted([](Component& c) { c.LateUpdate(); });
     RunPhase(FramePhase::Late);
+    FrameCost cost;
+    cost.gameSeconds = watch.Lap();
     backend_->Render(*this);
+    cost.drawSeconds = watch.Lap();
     RunPhase(FramePhase::EndOfFrame);
     DestroyPhase();
+    cost.gameSeconds += watch.Lap();
+    cost.loadedScene = pendingLoad_.has_value();
     SceneLoadPhase();
+    cost.loadSeconds = watch.Lap();
+    if (frameSink_) frameSink_(cost);
 }
 
 void Runtime::Step(int frames) {

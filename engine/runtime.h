@@ -67,6 +67,15 @@ struct RuntimeOptions {
     float frameTime = 1.f / 60;        // used by Step()
 };
 
+// What a frame cost on the wall clock, for the budgets (`bricklane autoplay --frame-stats`,
+// the benchmarks). Only measured once asked for, so ordinary runs read no clock.
+struct FrameCost {
+    double gameSeconds = 0;  // the frame without drawing and without a scene load
+    double drawSeconds = 0;  // the backend's Render
+    double loadSeconds = 0;  // the scene load requested in the frame: build, awake, listeners
+    bool loadedScene = false;
+};
+
 class Runtime {
   public:
     explicit Runtime(RuntimeOptions options = {});
@@ -99,6 +108,9 @@ class Runtime {
     void SetFrameTime(float seconds) { frameTime_ = seconds; }
     float frameTime() const { return frameTime_; }
     TimeState& time() { return time_; }
+    // From now on every frame is timed and its cost handed to `sink` at its very end (after
+    // a scene load it asked for); an empty sink stops the measuring.
+    void MeasureFrames(std::function<void(const FrameCost&)> sink) { frameSink_ = std::move(sink); }
 
     PlayerPrefsStore& prefs() { return *prefs_; }
     DeviceFacts& device() { return device_; }
@@ -126,6 +138,21 @@ class Runtime {
         subsystems_.emplace_back(key, std::make_unique<T>(*this));
         return static_cast<T&>(*subsystems_.back().second);
     }
+
+    // The module of type T when it has been made; nullptr before its first use.
+    template <class T>
+    T* FindSubsystem() const {
+        auto key = std::type_index(typeid(T));
+        for (auto& [k, v] : subsystems_)
+            if (k == key) return static_cast<T*>(v.get());
+        return nullptr;
+    }
+
+    // Read-only counts for soak runs: live components (transforms not counted), scene-loaded
+    // listeners that still listen, and the modules' hooks on the frame and on component stops.
+    int componentCount() const { return static_cast<int>(components_.size()); }
+    int sceneListenerCount() const;
+    int frameHookCount() const;
 
     // Modules hook into the frame at their phase. A hook may add hooks (also to its own
     // phase: those run in the same pass).
@@ -214,6 +241,7 @@ class Runtime {
     std::deque<std::function<void(const Object&, ComponentStop)>> stopHooks_;
     bool quitRequested_ = false;
     bool stopRequested_ = false;
+    std::function<void(const FrameCost&)> frameSink_;
     Runtime* previous_ = nullptr;
 };
 
