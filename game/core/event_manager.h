@@ -1,6 +1,7 @@
 #pragma once
 // The game's event hub: scenes never call each other, they raise and subscribe here.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/math.h"
@@ -54,6 +55,14 @@ class EventManager : public engine::Component {
     VoidEvent OnGameUpdateClose;
 
     void Awake() override;
+
+    // The listeners of all the events that would run when raised, for soak runs. Those bound
+    // to a component must come back to the same number each time the game is back at the
+    // same place; those bound to nothing stay for the run, so they only grow.
+    struct ListenerCounts {
+        std::size_t bound = 0, unbound = 0;
+    };
+    ListenerCounts LiveListenerCounts() const;
 
     static void ResetRunState() { Instance = nullptr; }
 };

@@ -66,6 +66,16 @@ class GameEvent {
 
     // Listeners still stored (live ones and dead bound ones not yet pruned).
     std::size_t storedListenerCount() const { return listeners_.size(); }
+    // Listeners that would run, bound to a component that lives; and bound to nothing.
+    std::size_t boundListenerCount() const {
+        return static_cast<std::size_t>(
+            std::count_if(listeners_.begin(), listeners_.end(),
+                          [](const auto& e) { return e->bound && e->owner->object; }));
+    }
+    std::size_t unboundListenerCount() const {
+        return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(),
+                                                      [](const auto& e) { return !e->bound; }));
+    }
 
   private:
     struct Entry {

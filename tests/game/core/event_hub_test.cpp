@@ -162,4 +162,20 @@ TEST_F(EventHubTest, DeadListenersArePrunedOverManySceneLoads) {
     EXPECT_LE(hub->OnLoadingComplete.storedListenerCount(), 2u);
 }
 
+// What a soak run reads on the hub: the listeners that would run, bound to a live component
+// or bound to nothing, across all the events (dead ones not yet pruned left out).
+TEST_F(EventHubTest, TheLiveListenerCountsLeaveOutTheGoneComponents) {
+    GoTo("MainMenu");
+    GoTo("Level1");
+    hub->OnItemAssemble.AddListener([](int) {});
+    auto counts = hub->LiveListenerCounts();
+    EXPECT_EQ(counts.bound, 2u) << "Level1Manager and VehicleController";
+    EXPECT_EQ(counts.unbound, 2u) << "the menu's global one and OnItemAssemble's";
+    GoTo("MainMenu");
+    counts = hub->LiveListenerCounts();
+    EXPECT_EQ(counts.bound, 1u) << "the menu's own";
+    EXPECT_EQ(counts.unbound, 3u) << "one more copy of the menu's global one";
+    EXPECT_GT(hub->OnLoadingComplete.storedListenerCount(), 4u) << "the dead are still stored";
+}
+
 }  // namespace
