@@ -6,6 +6,8 @@
 namespace app {
 
 namespace {
+constexpr int kMostLoops = 1000;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     if (text.empty() || text[0] == '-' || text[0] == '+') return false;
@@ -76,10 +78,30 @@ Command ParseAutoplay(const std::vector<std::string>& args) {
             if (!v || !ParseNumber(*v, n)) return Error("--seed needs a whole number");
             cmd.seed = n;
             ++i;
+        } else if (a == "--loops") {
+            int n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 1 || n > kMostLoops)
+                return Error("--loops needs a number from 1 to " + std::to_string(kMostLoops));
+            cmd.loops = n;
+            ++i;
+        } else if (a == "--frame-stats") {
+            cmd.frameStats = true;
+        } else if (a == "--resume") {
+            cmd.resume = true;
+        } else if (a == "--contact-sheet") {
+            if (!v || v->empty()) return Error("--contact-sheet needs a file");
+            cmd.contactSheet = *v;
+            ++i;
         } else {
             return Error("autoplay: unknown argument '" + a + "' (see --help)");
         }
     }
+    // The sheet is made from two identical fresh runs.
+    if (!cmd.contactSheet.empty() &&
+        (cmd.window || cmd.resume || cmd.loops || !cmd.dataDir.empty()))
+        return Error(
+            "--contact-sheet plays fresh runs: not with --window, --resume, --loops or "
+            "--data-dir");
     return cmd;
 }
 
@@ -134,7 +156,8 @@ std::string UsageText() {
 usage: bricklane [options]
        bricklane progress show|reset|unlock-all [--data-dir DIR]
        bricklane autoplay [--stage building|house|both] [--levels A-B] [--data-dir DIR]
-                          [--window] [--seed N]
+                          [--window] [--seed N] [--loops N] [--frame-stats] [--resume]
+                          [--contact-sheet FILE]
 
 options:
   --headless            run without a window (game time is not tied to the clock)
@@ -162,6 +185,14 @@ per level; exit 0 when every level asked for ended completed in the save file.
                         without a services.json there, quick ads that always fill
   --window              play at real speed in the window
   --seed N              seed the game's and the simulated ads' random numbers
+  --loops N             play it all N times on one process, printing the live counts
+                        (objects, components, tweens, routines, calls, listeners) on every
+                        return to the menu and the memory after every loop
+  --frame-stats         per scene: its frames' longest and 99th percentile (without
+                        drawing) and its load (build, awake and first frame)
+  --resume              skip the levels already completed in the save file
+  --contact-sheet FILE  a PNG of every scene half way through its playbook (both stages'
+                        work scenes), from two fresh runs
 )";
 }
 

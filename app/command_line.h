@@ -28,7 +28,8 @@ struct ProgressCommand {
 };
 
 // `bricklane autoplay [--stage building|house|both] [--levels A-B] [--data-dir DIR]
-// [--window] [--seed N]`: the game played from the splash by a pretend child.
+// [--window] [--seed N] [--loops N] [--frame-stats] [--resume] [--contact-sheet FILE]`: the
+// game played from the splash by a pretend child.
 struct AutoplayCommand {
     bool building = true;  // the stages to play, Building first
     bool house = true;
@@ -37,6 +38,14 @@ struct AutoplayCommand {
     std::filesystem::path dataDir;  // empty: a fresh folder, removed after a clean run
     bool window = false;            // play at real speed in a window
     std::optional<unsigned> seed;
+    // The whole requested game this many times on one process; given, the run prints the
+    // live counts on every return to the menu and the memory after every loop.
+    std::optional<int> loops;
+    bool frameStats = false;  // the longest and the 99th-percentile frame and the load, per scene
+    bool resume = false;      // skip the levels the save file already has completed
+    // Plays twice: once to time each scene, once to take its picture half way; then one
+    // sheet of them all.
+    std::filesystem::path contactSheet;
 };
 
 struct HelpRequest {};
