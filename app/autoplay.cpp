@@ -134,6 +134,7 @@ class Run {
         } catch (const engine::PlaybookStopped&) {
             out_ << "autoplay: the window was closed\n";
         }
+        if (options_.frameStats) frames_.Print(out_);  // as far as it got
         return 1;
     }
 
