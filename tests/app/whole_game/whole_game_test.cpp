@@ -254,21 +254,24 @@ TEST_F(WholeGameTest, TheSameRunWithAdsThatComeLateFailToLoadOrFailToShow) {
     ExpectProgressEventsInOrder();
 }
 
-// Killed after a random number of levels and a random bit more (the moment is printed; set
-// BRICKLANE_KILL_SEED to play it again), then started again with --resume: the save file
-// reads, every level completed before the kill is still completed, and the rest is played.
+// Killed after a random number of levels and a random part of the next one (the moment is
+// printed; BRICKLANE_KILL_SEED plays it again), then started again with --resume: the save
+// file reads, every level completed before the kill is still completed, and the rest is
+// played.
 TEST_F(WholeGameTest, ARunKilledAtARandomMomentCarriesOnFromTheSavedProgress) {
     const char* seedText = std::getenv("BRICKLANE_KILL_SEED");
     const unsigned seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10))
                                    : std::random_device{}();
     std::mt19937 random(seed);
     const int afterLevels = std::uniform_int_distribution<int>(0, 2 * kLevels - 2)(random);
-    const int extraMs = std::uniform_int_distribution<int>(0, 400)(random);
-    std::cout << "killing after " << afterLevels << " levels and " << extraMs
-              << " ms more (BRICKLANE_KILL_SEED=" << seed << ")\n";
+    const double partOfNext = std::uniform_real_distribution<double>(0, 1)(random);
+    std::cout << "killing after " << afterLevels << " levels and " << partOfNext
+              << " of the next (BRICKLANE_KILL_SEED=" << seed << ")\n";
 
     int completedAtKill = 0;
     {
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
         Game game(WholeGame(), output(0), console(0));
         ASSERT_TRUE(game.started());
         const auto levelLines = [&] {
@@ -279,7 +282,13 @@ TEST_F(WholeGameTest, ARunKilledAtARandomMomentCarriesOnFromTheSavedProgress) {
         };
         while (game.Running() && levelLines() < afterLevels)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::this_thread::sleep_for(std::chrono::milliseconds(extraMs));
+        // A level takes about as long as the levels before it did (the first one: a guess).
+        const auto perLevel = afterLevels > 0 ? (Clock::now() - start) / afterLevels
+                                              : Clock::duration(std::chrono::seconds(3));
+        const auto until =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(perLevel * partOfNext);
+        while (game.Running() && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         ASSERT_TRUE(game.Running()) << "the run ended before the kill:\n" << Read(output(0));
         completedAtKill = levelLines();  // each of these was in the save file when printed
         game.Kill();
