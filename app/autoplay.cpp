@@ -391,13 +391,15 @@ int PlayLevels(engine::Runtime& rt, const ScreenshotFn& screenshot,
                std::ostream& out, const PlaybookLookup& playbooks, const AutoplayOptions& options) {
     Run run(rt, screenshot, folder, out, playbooks, options);
     const auto load0 = Clock::now();
+    const double loadCpu0 = ThreadCpuSeconds();
     if (!rt.LoadSceneImmediate(FirstScene())) {
         out << "autoplay: the first scene " << FirstScene() << " cannot be built\n";
         return 1;
     }
     if (FrameStats* stats = run.frameStats()) {
         stats->Watch(rt);
-        stats->Loaded(FirstScene(), std::chrono::duration<double>(Clock::now() - load0).count());
+        stats->Loaded(FirstScene(), std::chrono::duration<double>(Clock::now() - load0).count(),
+                      ThreadCpuSeconds() - loadCpu0);
     }
     const int status = run.Play(levels);
     rt.MeasureFrames(nullptr);

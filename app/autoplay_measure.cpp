@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -80,45 +81,47 @@ void FrameStats::Watch(engine::Runtime& runtime) {
     runtime.MeasureFrames([this](const engine::FrameCost& cost) { Add(cost); });
 }
 
-void FrameStats::Loaded(const std::string& scene, double seconds) {
-    Of(scene).pendingLoad = seconds;
+void FrameStats::Loaded(const std::string& scene, double wallSeconds, double cpuSeconds) {
+    Of(scene).pendingLoad = {wallSeconds, cpuSeconds};
     current_ = scene;
     if (runtime_) currentScene_ = runtime_->activeScene();
 }
 
 void FrameStats::Add(const engine::FrameCost& cost) {
     Scene& on = Of(current_);
-    if (on.pendingLoad >= 0) {
-        const double load = on.pendingLoad + cost.gameSeconds;
-        on.longestLoad = std::max(on.longestLoad, load);
+    if (on.pendingLoad.wall >= 0) {
+        on.longestLoad.wall = std::max(on.longestLoad.wall, on.pendingLoad.wall + cost.gameSeconds);
+        on.longestLoad.cpu = std::max(on.longestLoad.cpu, on.pendingLoad.cpu + cost.gameCpuSeconds);
         ++on.loads;
-        on.pendingLoad = -1;
+        on.pendingLoad = {-1, -1};
     } else {
         on.frames.Add(cost.gameSeconds);
+        on.framesCpu.Add(cost.gameCpuSeconds);
     }
     // A scene loaded at the end of the frame is a new scene object, even under the same name.
     const engine::Scene* active = runtime_->activeScene();
-    if (cost.loadedScene && active && active != currentScene_) {
-        Loaded(active->name(), cost.loadSeconds);
-        currentScene_ = active;
-    }
+    if (cost.loadedScene && active && active != currentScene_)
+        Loaded(active->name(), cost.loadSeconds, cost.loadCpuSeconds);
 }
 
 void FrameStats::Print(std::ostream& out) const {
-    out << "frame stats: game frames without drawing; a scene's load is its build, awake and "
-           "first frame\n";
-    Histogram all;
+    out << "frame stats: game frames without drawing, wall time (and the main thread's CPU "
+           "time); a scene's load is its build, awake and first frame\n";
+    Histogram all, allCpu;
     std::string slowest;
     for (const Scene& s : scenes_) {
         out << "  " << s.name << ": " << s.frames.count << " frames, longest "
-            << Ms(s.frames.longest) << ", 99th percentile " << Ms(s.frames.Percentile(0.99))
-            << "; load " << Ms(s.longestLoad, 2) << (s.loads > 1 ? " (longest of " : " (")
-            << s.loads << (s.loads == 1 ? " load)" : ")") << "\n";
+            << Ms(s.frames.longest) << " (" << Ms(s.framesCpu.longest) << "), 99th percentile "
+            << Ms(s.frames.Percentile(0.99)) << " (" << Ms(s.framesCpu.Percentile(0.99))
+            << "); load " << Ms(s.longestLoad.wall, 2) << " (" << Ms(s.longestLoad.cpu, 2)
+            << (s.loads > 1 ? "), longest of " + std::to_string(s.loads) : ")") << "\n";
         if (s.frames.longest > all.longest) slowest = s.name;
         all.Merge(s.frames);
+        allCpu.Merge(s.framesCpu);
     }
-    out << "  the whole run: " << all.count << " frames, longest " << Ms(all.longest) << " ("
-        << slowest << "), 99th percentile " << Ms(all.Percentile(0.99)) << "\n";
+    out << "  the whole run: " << all.count << " frames, longest " << Ms(all.longest) << " in "
+        << slowest << " (the longest on the CPU " << Ms(allCpu.longest) << "), 99th percentile "
+        << Ms(all.Percentile(0.99)) << " (" << Ms(allCpu.Percentile(0.99)) << ")\n";
 }
 
 std::string LiveCountsLine(const engine::Runtime& runtime) {
@@ -127,6 +130,12 @@ std::string LiveCountsLine(const engine::Runtime& runtime) {
     if (EventManager::Instance) hub = EventManager::Instance->LiveListenerCounts();
     return engine::ToString(counts) + ", hub listeners " + std::to_string(hub.bound) + " (and " +
            std::to_string(hub.unbound) + " bound to nothing)";
+}
+
+double ThreadCpuSeconds() {
+    timespec cpu{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
 }
 
 double ResidentMegabytes() {

@@ -16,13 +16,15 @@ namespace app {
 // Frames and loads per scene, in the order the scenes first came. A frame belongs to the
 // scene that was on when it began; a scene's load is the frame's scene load (build, awake,
 // the scene-loaded listeners) plus the scene's first frame (every Start), so the frames
-// counted are the game's steady frames. Memory stays the same however long the run.
+// counted are the game's steady frames. Each figure is given in wall time (what the child
+// waits, the disk's waits and the machine's other work included) and in the main thread's
+// CPU time. Memory stays the same however long the run.
 class FrameStats {
   public:
     // Measures every frame of `runtime` from now on.
     void Watch(engine::Runtime& runtime);
     // A load that happened outside a frame (the first scene); its first frame completes it.
-    void Loaded(const std::string& scene, double seconds);
+    void Loaded(const std::string& scene, double wallSeconds, double cpuSeconds);
     void Print(std::ostream& out) const;
 
   private:
@@ -36,11 +38,15 @@ class FrameStats {
         double Percentile(double fraction) const;
         void Merge(const Histogram& other);
     };
+    // Wall time and the main thread's CPU time side by side.
+    struct Cost {
+        double wall = 0, cpu = 0;
+    };
     struct Scene {
         std::string name;
-        Histogram frames;
-        double pendingLoad = -1;  // >= 0: loaded, its first frame still to come
-        double longestLoad = 0;
+        Histogram frames, framesCpu;
+        Cost pendingLoad{-1, -1};  // wall >= 0: loaded, its first frame still to come
+        Cost longestLoad;
         int loads = 0;
     };
     Scene& Of(const std::string& name);
@@ -58,6 +64,9 @@ class FrameStats {
 // that subscribes one on every start adds one copy per visit: that figure grows with the
 // visits, the same way in every loop, while everything before it must come back.
 std::string LiveCountsLine(const engine::Runtime& runtime);
+
+// The main thread's CPU time so far, in seconds.
+double ThreadCpuSeconds();
 
 // The process's resident memory now and at its peak, in MB; 0 where it cannot be read.
 double ResidentMegabytes();

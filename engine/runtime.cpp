@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 #include <system_error>
 #include <unordered_set>
@@ -608,23 +609,32 @@ void Runtime::StartPhase() {
 }
 
 namespace {
-// Laps of one frame on the wall clock; reads no clock when the frames are not measured.
+// Laps of one frame on the wall clock and on the main thread's CPU clock; reads no clock
+// when the frames are not measured.
 class FrameWatch {
   public:
     explicit FrameWatch(bool on) : on_(on) {
-        if (on_) mark_ = std::chrono::steady_clock::now();
+        if (on_) Lap();
     }
-    double Lap() {
-        if (!on_) return 0;
-        const auto now = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(now - mark_).count();
-        mark_ = now;
-        return seconds;
+    struct Laps {
+        double wall = 0, cpu = 0;
+    };
+    Laps Lap() {
+        if (!on_) return {};
+        const auto wall = std::chrono::steady_clock::now();
+        timespec cpu{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        const double cpuSeconds = static_cast<double>(cpu.tv_sec) + cpu.tv_nsec * 1e-9;
+        Laps laps{std::chrono::duration<double>(wall - wall_).count(), cpuSeconds - cpu_};
+        wall_ = wall;
+        cpu_ = cpuSeconds;
+        return laps;
     }
 
   private:
     bool on_;
-    std::chrono::steady_clock::time_point mark_;
+    std::chrono::steady_clock::time_point wall_;
+    double cpu_ = 0;
 };
 }  // namespace
 
@@ -664,15 +674,19 @@ void Runtime::Frame(float unscaledDeltaTime) {
     ForEachLiveStarted([](Component& c) { c.LateUpdate(); });
     RunPhase(FramePhase::Late);
     FrameCost cost;
-    cost.gameSeconds = watch.Lap();
+    const FrameWatch::Laps update = watch.Lap();
     backend_->Render(*this);
-    cost.drawSeconds = watch.Lap();
+    cost.drawSeconds = watch.Lap().wall;
     RunPhase(FramePhase::EndOfFrame);
     DestroyPhase();
-    cost.gameSeconds += watch.Lap();
+    const FrameWatch::Laps end = watch.Lap();
+    cost.gameSeconds = update.wall + end.wall;
+    cost.gameCpuSeconds = update.cpu + end.cpu;
     cost.loadedScene = pendingLoad_.has_value();
     SceneLoadPhase();
-    cost.loadSeconds = watch.Lap();
+    const FrameWatch::Laps load = watch.Lap();
+    cost.loadSeconds = load.wall;
+    cost.loadCpuSeconds = load.cpu;
     if (frameSink_) frameSink_(cost);
 }
 

@@ -69,10 +69,14 @@ struct RuntimeOptions {
 
 // What a frame cost on the wall clock, for the budgets (`bricklane autoplay --frame-stats`,
 // the benchmarks). Only measured once asked for, so ordinary runs read no clock.
+// Wall time is what the player waits; the main thread's CPU time leaves out the moments the
+// machine ran something else (and the waits on the disk).
 struct FrameCost {
     double gameSeconds = 0;  // the frame without drawing and without a scene load
     double drawSeconds = 0;  // the backend's Render
     double loadSeconds = 0;  // the scene load requested in the frame: build, awake, listeners
+    double gameCpuSeconds = 0;
+    double loadCpuSeconds = 0;
     bool loadedScene = false;
 };
 
