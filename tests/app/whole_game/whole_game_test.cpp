@@ -28,6 +28,7 @@
 #include "game/core/persistable_so.h"
 #include "game/core/save_file.h"
 #include "services/device/sim_config.h"
+#include "tests/app/soak_check.h"
 
 extern char** environ;
 
@@ -315,32 +316,13 @@ TEST_F(WholeGameTest, ARunKilledAtARandomMomentCarriesOnFromTheSavedProgress) {
     ExpectEverythingSaved();
 }
 
-// Three loops of the whole game on one process: on every return to the menu the live
-// counts are the same, but for the hub's listeners bound to nothing, which the game keeps
-// for the run and which must grow the same way in every loop.
+// Three loops of the whole game on one process, whose live counts come back loop after loop
+// on every return to the menu (tests/app/soak_check.h).
 TEST_F(WholeGameTest, ThreeLoopsComeBackToTheSameLiveCountsOnEveryReturnToTheMenu) {
     const Outcome o = Play(WholeGame({"--loops", "3"}));
     ASSERT_EQ(o.status, 0);
     ExpectEveryLevelPlayed(o.out, 3);
-    const std::string start = "  back at the menu: ", unbound = " (and ";
-    std::vector<std::string> counts;
-    std::vector<long> unboundCounts;
-    for (const std::string& line : Lines(o.out)) {
-        if (!StartsWith(line, start)) continue;
-        const size_t at = line.find(unbound);
-        ASSERT_NE(at, std::string::npos) << line;
-        counts.push_back(line.substr(start.size(), at - start.size()));
-        unboundCounts.push_back(std::stol(line.substr(at + unbound.size())));
-    }
-    const size_t perLoop = 2 * kLevels;
-    ASSERT_EQ(counts.size(), 3 * perLoop) << o.out;
-    for (size_t i = 0; i < counts.size(); ++i) {
-        EXPECT_EQ(counts[i], counts[0]) << "return " << i + 1;
-        if (i > perLoop)
-            EXPECT_EQ(unboundCounts[i] - unboundCounts[i - 1],
-                      unboundCounts[i - perLoop] - unboundCounts[i - perLoop - 1])
-                << "return " << i + 1;
-    }
+    soakcheck::ExpectEveryLoopComesBack(o.out, 2 * kLevels, 3);
 }
 
 }  // namespace
