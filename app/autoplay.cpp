@@ -80,9 +80,11 @@ void ChildReflexes(Child& child) {
     });
 }
 
-// Whatever covers the scene for a picture: the loading overlay, a full-screen ad.
+// Whatever covers the scene for a picture: the loading overlay, a full-screen ad, the phone's
+// own cards (the consent form).
 bool Covered(const Child& child) {
-    return child.IsThere("Laodingcanvas/LoadingPanel") || child.IsThere("SimAdCard");
+    return child.IsThere("Laodingcanvas/LoadingPanel") || child.IsThere("SimAdCard") ||
+           child.IsThere("SimDialog");
 }
 
 class Run {

@@ -123,7 +123,7 @@ class WholeGameTest : public ::testing::Test {
     }
     ~WholeGameTest() override {
         std::error_code ec;
-        if (!HasFailure()) fs::remove_all(dir, ec);
+        if (!HasFailure() && !std::getenv("BRICKLANE_KEEP_RUNS")) fs::remove_all(dir, ec);
     }
     fs::path data() const { return dir / "data"; }
     fs::path output(int run) const { return dir / ("out-" + std::to_string(run) + ".txt"); }
@@ -147,6 +147,9 @@ class WholeGameTest : public ::testing::Test {
         }
         o.status = game.Wait();
         o.out = Read(output(run));
+        for (const std::string& line : Lines(o.out))  // the summary, for the log
+            if (StartsWith(line, "autoplay: ") && line.find("completed") != std::string::npos)
+                std::cout << line << "\n";
         if (o.status != 0)
             ADD_FAILURE() << "autoplay exited with " << o.status << ":\n"
                           << o.out << "(its console: " << console(run) << ")";
@@ -253,6 +256,9 @@ TEST_F(WholeGameTest, TheSameRunWithAdsThatComeLateFailToLoadOrFailToShow) {
     ExpectEveryLevelPlayed(o.out);
     ExpectEverythingSaved();
     ExpectProgressEventsInOrder();
+    const std::string placements = Read(data() / "analytics" / "appmetrica.jsonl");
+    EXPECT_NE(placements.find(R"({\"Interstitial\" : \")"), std::string::npos)
+        << "the interstitials that did fill and show were seen";
 }
 
 // Killed after a random number of levels and a random part of the next one (the moment is
