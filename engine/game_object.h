@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/component.h"
@@ -45,16 +47,22 @@ class GameObject : public Object {
     }
     template <class T>
     Ref<T> GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return Ref<T>(t);
-        return nullptr;
+        return Ref<T>(FindComponent<T>());
     }
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.emplace_back(t);
+            if (T* t = As<T>(c.get()); t && !c->IsDestroying()) out.emplace_back(t);
         return out;
+    }
+    // GetComponent without the handle, for the engine's walks over every object of a frame
+    // (the UI's raycasts and draw list): the pointer is good until the end of the frame.
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& c : components_)
+            if (T* t = As<T>(c.get()); t && !c->IsDestroying()) return t;
+        return nullptr;
     }
     // This object first, then its children depth first.
     template <class T>
@@ -80,6 +88,16 @@ class GameObject : public Object {
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   private:
+    // A component of a final class is one of exactly that type: a type comparison, much
+    // cheaper than the cast a class that may have subclasses needs.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
+
     friend class Runtime;
     friend class Scene;
     friend class Transform;

@@ -28,7 +28,7 @@ Ref<GameObject> Scene::FindObject(const std::string& name) const {
 std::vector<Ref<GameObject>> Scene::RootObjects() const {
     std::vector<Ref<GameObject>> out;
     for (const auto& o : objects_)
-        if (!o->transform()->parent()) out.emplace_back(o.get());
+        if (!o->transformRef().HasParent()) out.emplace_back(o.get());
     return out;
 }
 

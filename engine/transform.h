@@ -53,6 +53,7 @@ class Transform : public Component {
 
     // Hierarchy.
     Ref<Transform> parent() const { return Ref<Transform>(parent_); }
+    bool HasParent() const { return parent_ != nullptr; }
     Ref<Transform> root() const;
     void SetParent(Ref<Transform> newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }

@@ -26,7 +26,7 @@ bool Usable(const GameObject& o) {
 
 template <class T>
 bool HasEnabled(const GameObject& o) {
-    Ref<T> c = o.GetComponent<T>();
+    T* c = o.FindComponent<T>();
     return c && c->enabled();
 }
 
@@ -39,8 +39,7 @@ class NodeWalk {
         node.object = &object;
         node.canvas = &canvas_;
         node.geometry = geometry;
-        if (Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
-            group && group->enabled()) {
+        if (CanvasGroup* group = object.FindComponent<CanvasGroup>(); group && group->enabled()) {
             node.alpha *= group->alpha;
             node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
         }
@@ -66,7 +65,7 @@ class NodeWalk {
 // Root canvases under `object` (itself included), in hierarchy order.
 void FindRootCanvases(GameObject& object, std::vector<GameObject*>& out) {
     if (!Usable(object)) return;
-    if (Ref<Canvas> canvas = object.GetComponent<Canvas>()) {
+    if (Canvas* canvas = object.FindComponent<Canvas>()) {
         if (canvas->enabled()) out.push_back(&object);
         return;  // canvases further down are plain elements of this one
     }
@@ -125,13 +124,14 @@ std::vector<UINode> CollectUINodes(Runtime& runtime) {
     Vector2 screen{static_cast<float>(in.screenWidth()), static_cast<float>(in.screenHeight())};
     std::vector<GameObject*> roots;
     for (Scene* scene : runtime.LoadedScenes())
-        for (const Ref<GameObject>& o : scene->RootObjects()) FindRootCanvases(*o, roots);
+        for (const auto& o : scene->objects())
+            if (!o->transformRef().HasParent()) FindRootCanvases(*o, roots);
     std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
-        return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+        return a->FindComponent<Canvas>()->sortingOrder < b->FindComponent<Canvas>()->sortingOrder;
     });
     std::vector<UINode> nodes;
     for (GameObject* root : roots) {
-        NodeWalk walk(*root->GetComponent<Canvas>(), nodes);
+        NodeWalk walk(*root->FindComponent<Canvas>(), nodes);
         walk.Visit(*root, RootCanvasGeometry(*root, screen), UINode{});
     }
     return nodes;

@@ -26,7 +26,7 @@ namespace engine {
 
 class Runtime;
 
-class Canvas : public Component {
+class Canvas final : public Component {
   public:
     int sortingOrder = 0;
     float scaleFactor = 1;  // pixels per unit when there is no CanvasScaler
@@ -39,7 +39,7 @@ class Canvas : public Component {
     float ScaleFactorFor(Vector2 screenPixels) const;
 };
 
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
   public:
     Vector2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;  // 0 width, 1 height, in log space between
@@ -51,7 +51,7 @@ class CanvasScaler : public Component {
 };
 
 // Fades, disables or lets clicks through a whole branch of UI.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
   public:
     float alpha = 1;             // multiplies the colour of every element below
     bool interactable = true;    // false: selectables below are not interactable
@@ -60,7 +60,7 @@ class CanvasGroup : public Component {
 
 // Clips the elements below it to its rectangle, for drawing and for hits (a scroll view's
 // items outside its window can be neither seen nor pressed).
-class RectMask2D : public Component {};
+class RectMask2D final : public Component {};
 
 // One active UI element as seen this frame.
 struct UINode {

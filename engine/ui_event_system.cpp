@@ -43,8 +43,10 @@ Ref<GameObject> FindReceiver(const Ref<GameObject>& from, Role role) {
 }
 
 bool HasRaycastTarget(const GameObject& o) {
-    for (const Ref<Graphic>& g : o.GetComponents<Graphic>())
-        if (g->enabled() && g->raycastTarget) return true;
+    for (const auto& c : o.components()) {
+        const auto* g = dynamic_cast<const Graphic*>(c.get());
+        if (g && !c->IsDestroying() && g->enabled() && g->raycastTarget) return true;
+    }
     return false;
 }
 
@@ -78,7 +80,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     for (size_t i = nodes.size(); i-- > 0;) {
         const UINode& n = nodes[i];
         if (!n.blocksRaycasts || (n.clipped && !n.clip.Contains(screenPoint))) continue;
-        if (!HasRaycastTarget(*n.object) || !n.geometry.Contains(screenPoint)) continue;
+        if (!n.geometry.Contains(screenPoint) || !HasRaycastTarget(*n.object)) continue;
         hits.push_back(
             {Ref<GameObject>(n.object), screenPoint, n.canvas->sortingOrder, static_cast<int>(i)});
     }

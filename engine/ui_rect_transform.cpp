@@ -21,7 +21,7 @@ struct Layout {
 
 Layout LayoutOf(const GameObject& object) {
     Layout l;
-    if (Ref<RectTransform> rt = object.GetComponent<RectTransform>()) {
+    if (const RectTransform* rt = object.FindComponent<RectTransform>()) {
         l.anchorMin = rt->anchorMin;
         l.anchorMax = rt->anchorMax;
         l.pivot = rt->pivot;

@@ -35,7 +35,7 @@ namespace engine {
 
 class GameObject;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     // New elements match the host engine's: a 100x100 square at the parent's centre.
     Vector2 anchorMin{0.5f, 0.5f};
