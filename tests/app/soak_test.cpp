@@ -26,11 +26,7 @@ class SoakTest : public scenetest::SceneTest {
 TEST_F(SoakTest, TheLiveCountsComeBackLoopAfterLoop) {
     StartRun();
     stubchain::Register(rt());
-    app::PlaybookLookup playbooks = [](const std::string& scene) -> const engine::Playbook* {
-        static const engine::Playbook standIn = stubchain::Play;
-        if (const engine::Playbook* own = app::PlaybookFor(scene)) return own;
-        return &standIn;
-    };
+    const app::PlaybookLookup playbooks = stubchain::PlaybookOrStandIn;
     app::AutoplayOptions options;
     options.loops = 3;
     options.liveCounts = true;
