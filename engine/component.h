@@ -82,9 +82,11 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // A class that leaves one of these three empty is no longer visited for it once it has
+    // been called (the frame walks every component three times or more).
+    virtual void Update() { leavesUpdate_ = true; }
+    virtual void FixedUpdate() { leavesFixedUpdate_ = true; }
+    virtual void LateUpdate() { leavesLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -161,6 +163,7 @@ class Component : public Object {
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool startQueued_ = false;
+    bool leavesUpdate_ = false, leavesFixedUpdate_ = false, leavesLateUpdate_ = false;
     std::map<std::string, std::function<void()>> methods_;
 };
 

@@ -569,11 +569,14 @@ void Runtime::StopComponent(Component& c, ComponentStop why) {
 
 // ---------------------------------------------------------------- the frame
 
+// By index up to the count at the start: components added by the callbacks wait for the next
+// pass, and none leaves the list before the end of the frame.
 template <class F>
-void Runtime::ForEachLiveStarted(F&& f) {
-    auto snapshot = components_;  // callbacks may add components
-    for (Component* c : snapshot) {
-        if (c->destroying_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+void Runtime::ForEachLiveStarted(bool Component::*leaves, F&& f) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->*leaves || c->destroying_ || !c->started_ || !c->isActiveAndEnabled()) continue;
         Guarded(c, [&] { f(*c); });
     }
 }
@@ -585,7 +588,7 @@ void Runtime::FixedStepPhase() {
     time_.inFixedTimeStep = true;
     ++time_.fixedStepCount;
     time_.fixedTime += Time::fixedDeltaTime;
-    ForEachLiveStarted([](Component& c) { c.FixedUpdate(); });
+    ForEachLiveStarted(&Component::leavesFixedUpdate_, [](Component& c) { c.FixedUpdate(); });
     RunPhase(FramePhase::FixedStep);
     RunPhase(FramePhase::Triggers);
     time_.inFixedTimeStep = false;
@@ -667,11 +670,11 @@ void Runtime::Frame(float unscaledDeltaTime) {
     if (time_.fixedAccumulator < 0) time_.fixedAccumulator = 0;
 
     StartPhase();
-    ForEachLiveStarted([](Component& c) { c.Update(); });
+    ForEachLiveStarted(&Component::leavesUpdate_, [](Component& c) { c.Update(); });
     RunPhase(FramePhase::AfterUpdate);
     RunPhase(FramePhase::Tweens);
     RunPhase(FramePhase::DelayedCalls);
-    ForEachLiveStarted([](Component& c) { c.LateUpdate(); });
+    ForEachLiveStarted(&Component::leavesLateUpdate_, [](Component& c) { c.LateUpdate(); });
     RunPhase(FramePhase::Late);
     FrameCost cost;
     const FrameWatch::Laps update = watch.Lap();

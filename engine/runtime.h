@@ -197,7 +197,7 @@ class Runtime {
     void FixedStepPhase();
     void StartPhase();
     template <class F>
-    void ForEachLiveStarted(F&& f);
+    void ForEachLiveStarted(bool Component::*leaves, F&& f);
     void RunPhase(FramePhase phase);
     void StopComponent(Component& c, ComponentStop why);
     void DestroyPhase();

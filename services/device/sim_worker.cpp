@@ -52,10 +52,10 @@ void SimWorker::AdvanceTo(std::int64_t target) {
         if (stopping_) return;
         bool stepToTask = !queue_.empty() && queue_.begin()->first.first <= target;
         manualNow_ = std::max(manualNow_, stepToTask ? queue_.begin()->first.first : target);
+        // Nothing falls due on the way: the worker sleeps on (the game advances every frame).
+        if (!stepToTask) return;
         wake_.notify_all();
-        if (!stepToTask) break;
     }
-    WaitIdle();
 }
 
 void SimWorker::WaitIdle() {
