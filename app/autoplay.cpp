@@ -187,7 +187,8 @@ class Run {
         out_ << name << ": " << passed << " scenes, " << Fixed(rt_.time().unscaledTime - game0, 1)
              << " s of game time, " << std::llround(Seconds(wall0) * 1000) << " ms wall\n";
         if (options_.liveCounts) out_ << "  back at the menu: " << LiveCountsLine(rt_) << "\n";
-        out_.flush();  // whoever watches the run sees each level as it ends
+        out_.flush();      // whoever watches the run sees each level as it ends
+        console_.Clear();  // a stuck report quotes the level it is stuck in; a soak keeps none
         return true;
     }
 

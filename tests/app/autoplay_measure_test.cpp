@@ -13,22 +13,19 @@
 #include "app/scene_registry.h"
 #include "backends/sdl/png.h"
 #include "engine/playbook.h"
+#include "tests/app/chain_run_test.h"
 #include "tests/game/flow/stub_chain.h"
 #include "tests/support/scene_test.h"
 
 namespace apptest {
 namespace {
 
-class FrameStatsTest : public scenetest::SceneTest {
-  protected:
-    FrameStatsTest() { startAdPackage = false; }  // the splash starts it
-};
+using FrameStatsTest = ChainRunTest;
 
 // One line per scene, in the order they came, and the whole run's line; the frames counted
 // leave out each scene's first frame, which belongs to its load.
 TEST_F(FrameStatsTest, EveryScenePlayedHasItsFramesAndItsLoad) {
-    StartRun();
-    stubchain::Register(rt());
+    StartChainRun();
     const app::PlaybookLookup playbooks = stubchain::PlaybookOrStandIn;
     app::AutoplayOptions options;
     options.frameStats = true;

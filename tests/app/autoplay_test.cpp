@@ -18,6 +18,7 @@
 #include "game/core/save_file.h"
 #include "game/flow/scene_flow.h"
 #include "services/device/sim_config.h"
+#include "tests/app/chain_run_test.h"
 #include "tests/game/flow/stub_chain.h"
 #include "tests/support/scene_test.h"
 
@@ -116,14 +117,10 @@ TEST_F(ChildTest, AStopOfTheRunEndsTheWaitInProgress) {
 
 // The whole loop round stand-ins for the scenes after the menu: a locked level opened with
 // the video, the last level of a stage, and the other stage.
-class AutoplayRunTest : public scenetest::SceneTest {
-  protected:
-    AutoplayRunTest() { startAdPackage = false; }  // the splash starts it
-};
+using AutoplayRunTest = ChainRunTest;
 
 TEST_F(AutoplayRunTest, PlaysEveryLevelAskedForRoundTheChainAndEndsWithTheSummary) {
-    StartRun();
-    stubchain::Register(rt());
+    StartChainRun();
     app::PlaybookLookup playbooks = [](const std::string& scene) -> const engine::Playbook* {
         static const engine::Playbook standIn = stubchain::Play;
         if (const engine::Playbook* own = app::PlaybookFor(scene)) return own;

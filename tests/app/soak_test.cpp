@@ -11,6 +11,7 @@
 #include "app/autoplay.h"
 #include "app/scene_registry.h"
 #include "engine/playbook.h"
+#include "tests/app/chain_run_test.h"
 #include "tests/app/soak_check.h"
 #include "tests/game/flow/stub_chain.h"
 #include "tests/support/scene_test.h"
@@ -18,14 +19,10 @@
 namespace apptest {
 namespace {
 
-class SoakTest : public scenetest::SceneTest {
-  protected:
-    SoakTest() { startAdPackage = false; }  // the splash starts it
-};
+using SoakTest = ChainRunTest;
 
 TEST_F(SoakTest, TheLiveCountsComeBackLoopAfterLoop) {
-    StartRun();
-    stubchain::Register(rt());
+    StartChainRun();
     const app::PlaybookLookup playbooks = stubchain::PlaybookOrStandIn;
     app::AutoplayOptions options;
     options.loops = 3;

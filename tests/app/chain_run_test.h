@@ -1,0 +1,20 @@
+#pragma once
+// A run of the game from the splash whose scenes after the menu are the stand-in chain's
+// (tests/game/flow/stub_chain.h): what autoplay plays, measures and soaks, in moments.
+
+#include "tests/game/flow/stub_chain.h"
+#include "tests/support/scene_test.h"
+
+namespace apptest {
+
+class ChainRunTest : public scenetest::SceneTest {
+  protected:
+    ChainRunTest() { startAdPackage = false; }  // the splash starts it
+
+    void StartChainRun() {
+        StartRun();
+        stubchain::Register(rt());
+    }
+};
+
+}  // namespace apptest
