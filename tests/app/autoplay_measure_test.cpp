@@ -26,12 +26,10 @@ using FrameStatsTest = ChainRunTest;
 // leave out each scene's first frame, which belongs to its load.
 TEST_F(FrameStatsTest, EveryScenePlayedHasItsFramesAndItsLoad) {
     StartChainRun();
-    const app::PlaybookLookup playbooks = stubchain::PlaybookOrStandIn;
     app::AutoplayOptions options;
     options.frameStats = true;
     std::ostringstream out;
-    ASSERT_EQ(app::PlayLevels(rt(), {}, dataFolder(), {{0, 8}, {0, 9}}, out, playbooks, options), 0)
-        << out.str();
+    ASSERT_EQ(PlayChain({{0, 8}, {0, 9}}, options, out), 0) << out.str();
     const std::string text = out.str();
     const std::regex line(R"(  (\S+): (\d+) frames, longest \d+\.\d{3} ms \(\d+\.\d{3} ms\), )"
                           R"(99th percentile \d+\.\d{3} ms \(\d+\.\d{3} ms\); load \d+\.\d\d ms )"

@@ -2,6 +2,10 @@
 // A run of the game from the splash whose scenes after the menu are the stand-in chain's
 // (tests/game/flow/stub_chain.h): what autoplay plays, measures and soaks, in moments.
 
+#include <ostream>
+#include <vector>
+
+#include "app/autoplay.h"
 #include "tests/game/flow/stub_chain.h"
 #include "tests/support/scene_test.h"
 
@@ -14,6 +18,13 @@ class ChainRunTest : public scenetest::SceneTest {
     void StartChainRun() {
         StartRun();
         stubchain::Register(rt());
+    }
+
+    // Plays `levels` round the chain as autoplay does, its lines in `out`; the exit status.
+    int PlayChain(const std::vector<app::LevelToPlay>& levels, const app::AutoplayOptions& options,
+                  std::ostream& out) {
+        return app::PlayLevels(rt(), {}, dataFolder(), levels, out, stubchain::PlaybookOrStandIn,
+                               options);
     }
 };
 

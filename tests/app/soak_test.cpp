@@ -23,7 +23,6 @@ using SoakTest = ChainRunTest;
 
 TEST_F(SoakTest, TheLiveCountsComeBackLoopAfterLoop) {
     StartChainRun();
-    const app::PlaybookLookup playbooks = stubchain::PlaybookOrStandIn;
     app::AutoplayOptions options;
     options.loops = 3;
     options.liveCounts = true;
@@ -31,8 +30,7 @@ TEST_F(SoakTest, TheLiveCountsComeBackLoopAfterLoop) {
     const std::vector<app::LevelToPlay> levels = {{0, 0}, {0, 3}, {0, 9}, {1, 0}, {1, 9}};
     const size_t perLoop = levels.size();
     std::ostringstream out;
-    ASSERT_EQ(app::PlayLevels(rt(), {}, dataFolder(), levels, out, playbooks, options), 0)
-        << out.str();
+    ASSERT_EQ(PlayChain(levels, options, out), 0) << out.str();
     soakcheck::ExpectEveryLoopComesBack(out.str(), perLoop, 3);
     EXPECT_NE(out.str().find("autoplay: loop 3 of 3: 5 levels, "), std::string::npos) << out.str();
 }
