@@ -58,6 +58,10 @@ void MobileNotificationScript::ScheduleWeekendReminders(system_clock::time_point
     channel.description = "Generic notifications";
     channel.importance = 3;
     notifications.RegisterNotificationChannel(channel);
+    // The month's reminders replace those of earlier starts of the menu: a child coming back
+    // to the menu ten times must not leave ten reminders on every weekend day (the game sends
+    // no other notifications).
+    notifications.CancelAllNotifications();
 
     const year_month thisMonth = LocalMonthOf(now);
     SendReminders(notifications, DaysOfMonth(thisMonth, Saturday), kSaturdayTextKey);

@@ -26,8 +26,13 @@ class GameEvent {
   public:
     using Listener = std::function<void(Args...)>;
 
-    // A listener that acts only through global services; never skipped.
-    void AddListener(Listener f) { Add(nullptr, std::move(f)); }
+    // A listener that acts only through global services; never skipped. A plain function
+    // that already listens is not added again: the menu subscribes its global listeners on
+    // every start, and the run must not collect a copy of each per visit.
+    void AddListener(Listener f) {
+        if (const auto* fn = f.template target<void (*)(Args...)>(); fn && Listens(*fn)) return;
+        Add(nullptr, std::move(f));
+    }
     // A listener of a scene component: skipped once `owner` is destroyed.
     void AddListener(const engine::Component* owner, Listener f) { Add(owner, std::move(f)); }
     template <class C>
@@ -95,6 +100,13 @@ class GameEvent {
         }
         listeners_.push_back(std::make_unique<Entry>(
             Entry{owner ? owner->anchor() : nullptr, owner != nullptr, std::move(f)}));
+    }
+
+    bool Listens(void (*fn)(Args...)) const {
+        return std::any_of(listeners_.begin(), listeners_.end(), [fn](const auto& e) {
+            const auto* held = e->f.template target<void (*)(Args...)>();
+            return !e->bound && held && *held == fn;
+        });
     }
 
     void Prune() {

@@ -26,7 +26,7 @@ void DragItemController::Start() {
     if (EventManager* hub = EventManager::Instance.get()) {
         hub->OnitemAssemble.AddListener(this, [this](Vector3) { isSelectedItemAssemble = true; });
         hub->OnLoadingComplete.AddListener(this, [this] { isStartGame = true; });
-        hub->OnLevelCompleted.AddListener([] {});
+        hub->OnLevelCompleted.AddListener(this, [] {});  // leaves with the scene
     }
     isStartGame = true;
 }

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene_kit.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/scene_kit.h"
 #include "game/core/event_manager.h"
 #include "tests/game/core/core_fixture.h"
 
@@ -75,6 +75,24 @@ TEST_F(EventHubTest, AWorkSceneHearsTheMenusGlobalListenerThenItsOwnInSubscripti
     EXPECT_EQ(journal,
               (Journal{"menu global", "menu global", "Level1Manager", "VehicleController"}));
     EXPECT_TRUE(log.lines().empty()) << log.Joined();
+}
+
+int plainCalls = 0;
+void PlainListener() {
+    ++plainCalls;
+}
+
+// The menu's banner and native-ad reactions are plain functions subscribed on every start of
+// the menu: the run keeps one of each, however often the child comes back.
+TEST_F(EventHubTest, APlainFunctionSubscribedOnEveryMenuStartIsHeardOnce) {
+    rt().RegisterScene("Menu", [](Scene&) {
+        EventManager::Instance->OnLoadingComplete.AddListener(PlainListener);
+    });
+    for (int visit = 0; visit < 3; ++visit) GoTo("Menu");
+    plainCalls = 0;
+    hub->OnLoadingComplete.Invoke();
+    EXPECT_EQ(plainCalls, 1);
+    EXPECT_EQ(hub->LiveListenerCounts().unbound, 1u);
 }
 
 TEST_F(EventHubTest, ACopyOfTheHubInALaterSceneRemovesOnlyItself) {

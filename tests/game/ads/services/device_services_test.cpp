@@ -118,8 +118,19 @@ TEST_F(ReminderTest, FirstFrameRegistersTheChannelAndClaimsTheInstance) {
     EXPECT_EQ(channels[0].description, "Generic notifications");
     EXPECT_EQ(channels[0].group, "");
     EXPECT_EQ(channels[0].importance, 3);
-    // Each component schedules the month: at least eight weekend days, twice.
-    EXPECT_GE(Scheduled().size(), 16u);
+    // Each component schedules the month; the second one's replace the first one's.
+    EXPECT_GE(Scheduled().size(), 8u);
+    EXPECT_LE(Scheduled().size(), 10u);
+}
+
+TEST_F(ReminderTest, EveryNewScheduleReplacesTheRemindersOfEarlierStarts) {
+    SetTexts({});
+    for (int start = 0; start < 3; ++start)
+        MobileNotificationScript::ScheduleWeekendReminders(LocalNoon(2024, 8, 15));
+    EXPECT_EQ(Scheduled().size(), 9u) << "one reminder per weekend day of August 2024";
+
+    MobileNotificationScript::ScheduleWeekendReminders(LocalNoon(2023, 2, 1));
+    EXPECT_EQ(Scheduled().size(), 8u) << "a new month's reminders only";
 }
 
 // ---- in-app review ----
