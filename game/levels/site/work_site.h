@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/particle_system.h"
 #include "engine/playbook.h"
@@ -107,5 +109,53 @@ engine::Ref<engine::ParticleSystem> Sparkles(engine::ObjectBuilder at, const std
 // stuck after `seconds` of holding, waiting for `what`.
 void HoldUntil(engine::Child& child, const std::string& control, const std::string& what,
                const std::function<bool()>& done, float seconds);
+// The same hold, given up quietly: false (the finger lifted) when `done` was not seen within
+// `seconds`.
+bool TryHoldUntil(engine::Child& child, const std::string& control,
+                  const std::function<bool()>& done, float seconds);
+// Taps `control` and waits up to `seconds` for it to go (a button that is spent hides).
+void TapAndWatch(engine::Child& child, const std::string& control, float seconds);
+
+// A move of a work scene's playbook: what the child does when it sees something. `play`
+// does it; a move without `play` holds the drive arrow `drive` until another move fits (or
+// the scene changes).
+struct SiteMove {
+    SiteMove(std::string step_, std::function<bool()> when_, std::function<void()> play_,
+             std::string drive_ = {})
+        : step(std::move(step_)),
+          when(std::move(when_)),
+          play(std::move(play_)),
+          drive(std::move(drive_)) {}
+    std::string step;
+    std::function<bool()> when;
+    std::function<void()> play;
+    std::string drive;
+};
+// The child holds `arrow` to drive on while it is shown and `also` holds.
+SiteMove DriveOn(engine::Child& child, const std::string& step, const std::string& arrow,
+                 std::function<bool()> also = {});
+
+// The child taps `control` while it is shown, and watches it go for up to `seconds`.
+SiteMove TapWhenShown(engine::Child& child, const std::string& step, const std::string& control,
+                      float seconds);
+// The child holds `control` while it is shown, until the game takes it away (its job done);
+// stuck when that takes longer than `seconds`.
+SiteMove HoldWhileShown(engine::Child& child, const std::string& step, const std::string& control,
+                        float seconds);
+// The pointing hand `hint` shows a control to hold: the child holds it until `done`, for up
+// to `seconds`.
+SiteMove FollowTheHand(engine::Child& child, const std::string& step, const std::string& hint,
+                       const std::string& control, std::function<bool()> done, float seconds);
+// An arm pad with no hand on it: the child tries the arm one way (`first`), then the other
+// (`second`), a few seconds each, until `done`.
+SiteMove TryTheArm(engine::Child& child, const std::string& first, const std::string& second,
+                   std::function<bool()> done);
+
+// The child looks at the screen and plays the first move that fits, again and again, until
+// the scene changes: so the playbook finishes its scene from wherever the scene stands, also
+// after a rough child has done a step already or undone one. Stuck when nothing fits for
+// `patience` seconds, or when the scene has not ended after `limit` seconds of play.
+void PlayWhatIsShown(engine::Child& child, const std::vector<SiteMove>& moves, float patience = 20,
+                     float limit = 300);
 
 }  // namespace worksite
