@@ -7,28 +7,17 @@
 
 using engine::Child;
 
-namespace {
-
-constexpr float kArm = 10;  // an arm move and the button after it
-
-}  // namespace
-
 void PlayLevel1(Child& child) {
     using namespace worksite;
-    auto bucketButton = [&] { return child.Sees("ContainerButton"); };
-    PlayWhatIsShown(
-        child, {HoldWhileShown(child, "drill the rock", "DrillButton", 20),
-                {"lower the drill onto the rock", [&] { return child.CanPress("JoyPad/MoveDown"); },
-                 [&] {
-                     HoldUntil(
-                         child, "JoyPad/MoveDown", "the drill button",
-                         [&] { return child.Sees("DrillButton"); }, kArm);
-                 }},
-                TapWhenShown(child, "scoop or tip the load", "ContainerButton", 3),
-                FollowTheHand(child, "lift the load over the trolley", "TapupIndicatior",
-                              "Crane2Joypad/MoveUp", bucketButton, kArm),
-                FollowTheHand(child, "lower the bucket to the stones", "TapDownIndicator",
-                              "Crane2Joypad/MoveDown", bucketButton, kArm),
-                TryTheArm(child, "Crane2Joypad/MoveUp", "Crane2Joypad/MoveDown", bucketButton),
-                DriveOn(child, "drive on", "Right")});
+    constexpr float kLower = 10;  // the drill's way down and the button after it
+    // The drill's pad shows only at the rock: its down button is all the hint there is.
+    std::vector<SiteMove> moves = {
+        HoldWhileShown(child, "drill the rock", "DrillButton", 20),
+        FollowTheHand(
+            child, "lower the drill onto the rock", "JoyPad/MoveDown", "JoyPad/MoveDown",
+            [&] { return child.Sees("DrillButton"); }, kLower)};
+    AddLifterMoves(moves, child, "ContainerButton", "Crane2Joypad", "TapupIndicatior",
+                   "TapDownIndicator");
+    moves.push_back(DriveOn(child, "drive on", "Right"));
+    PlayWhatIsShown(child, moves);
 }

@@ -12,30 +12,21 @@
 using engine::Child;
 
 namespace {
-
-constexpr float kDrive = 30;    // seconds a drive may take
 constexpr float kRaise = 1.4f;  // the arm all the way up (or down)
-
 }  // namespace
 
 void PlayLevel4(Child& child) {
-    using worksite::TryHoldUntil;
+    using namespace worksite;
     auto bucketButton = [&] { return child.Sees("ContainerButton"); };
-    auto armAndDrive = [&](const char* arm, const char* arrow) {
-        child.Hold(std::string("Joypad/") + arm, kRaise);
-        TryHoldUntil(child, arrow, bucketButton, kDrive);
-    };
-    worksite::PlayWhatIsShown(
+    PlayWhatIsShown(
         child,
-        {worksite::TapWhenShown(child, "scoop or tip the load", "ContainerButton", 3),
-         {"lift the load and drive it to the trolley",
-          [&] { return child.IsThere("mudtapupIndicator") && child.CanPress("Joypad/MoveUp"); },
-          [&] { armAndDrive("MoveUp", "Right"); }},
-         {"lower the bucket and drive back to the pile",
-          [&] { return child.IsThere("mudtapdownIndicator") && child.CanPress("Joypad/MoveDown"); },
-          [&] { armAndDrive("MoveDown", "Left"); }},
-         worksite::TryTheArm(child, "Joypad/MoveUp", "Joypad/MoveDown", bucketButton),
-         worksite::TapWhenShown(child, "fill the hole", "fillButton", 10),
-         worksite::HoldWhileShown(child, "flatten the heap", "LevelerButton", 15),
-         worksite::DriveOn(child, "drive on", "Right")});
+        {TapWhenShown(child, "scoop or tip the load", "ContainerButton", 3),
+         ArmThenDrive(child, "lift the load and drive it to the trolley", "mudtapupIndicator",
+                      "Joypad/MoveUp", kRaise, "Right", "Left", bucketButton),
+         ArmThenDrive(child, "lower the bucket and drive back to the pile", "mudtapdownIndicator",
+                      "Joypad/MoveDown", kRaise, "Left", "Right", bucketButton),
+         TryTheArm(child, "Joypad/MoveUp", "Joypad/MoveDown", bucketButton),
+         TapWhenShown(child, "fill the hole", "fillButton", 10),
+         HoldWhileShown(child, "flatten the heap", "LevelerButton", 15),
+         DriveOn(child, "drive on", "Right")});
 }

@@ -282,8 +282,14 @@ bool TryHoldUntil(Child& child, const std::string& control, const std::function<
     return seen;
 }
 
+bool DriveToFind(Child& child, const std::string& first, const std::string& second,
+                 const std::function<bool()>& found, float seconds) {
+    return TryHoldUntil(child, first, found, seconds) ||
+           TryHoldUntil(child, second, found, 2 * seconds);
+}
+
 void TapAndWatch(Child& child, const std::string& control, float seconds) {
-    child.Tap(control);
+    if (!child.TapIfShown(control, 1)) return;  // gone meanwhile (the child did something else)
     const float until = Time::unscaledTime() + seconds;
     child.WaitUntil(
         control + " to go",
@@ -310,9 +316,9 @@ SiteMove HoldWhileShown(Child& child, const std::string& step, const std::string
                         float seconds) {
     return {step, [&child, control] { return child.CanPress(control); },
             [&child, control, seconds] {
-                HoldUntil(
-                    child, control, control + " to go",
-                    [&child, &control] { return !child.IsThere(control); }, seconds);
+                TryHoldUntil(
+                    child, control, [&child, &control] { return !child.IsThere(control); },
+                    seconds);
             }};
 }
 
@@ -322,6 +328,16 @@ SiteMove FollowTheHand(Child& child, const std::string& step, const std::string&
             [&child, hint, control] { return child.IsThere(hint) && child.CanPress(control); },
             [&child, control, done = std::move(done), seconds] {
                 TryHoldUntil(child, control, done, seconds);
+            }};
+}
+
+SiteMove ArmThenDrive(Child& child, const std::string& step, const std::string& hint,
+                      const std::string& arm, float armSeconds, const std::string& arrow,
+                      const std::string& back, std::function<bool()> arrived) {
+    return {step, [&child, hint, arm] { return child.IsThere(hint) && child.CanPress(arm); },
+            [&child, arm, armSeconds, arrow, back, arrived = std::move(arrived)] {
+                child.Hold(arm, armSeconds);
+                DriveToFind(child, arrow, back, arrived, kDriveThere);
             }};
 }
 
@@ -335,32 +351,54 @@ SiteMove TryTheArm(Child& child, const std::string& first, const std::string& se
             }};
 }
 
+void AddLifterMoves(std::vector<SiteMove>& moves, Child& child, const std::string& bucket,
+                    const std::string& pad, const std::string& upHint,
+                    const std::string& downHint) {
+    constexpr float kArm = 10;  // an arm move and the button after it
+    auto bucketButton = [&child, bucket] { return child.Sees(bucket); };
+    const std::string up = pad + "/MoveUp", down = pad + "/MoveDown";
+    moves.push_back(TapWhenShown(child, "scoop or tip the load", bucket, 3));
+    moves.push_back(
+        FollowTheHand(child, "raise the arm as the hand shows", upHint, up, bucketButton, kArm));
+    moves.push_back(FollowTheHand(child, "lower the arm as the hand shows", downHint, down,
+                                  bucketButton, kArm));
+    moves.push_back(TryTheArm(child, up, down, bucketButton));
+}
+
 void PlayWhatIsShown(Child& child, const std::vector<SiteMove>& moves, float patience,
                      float limit) {
     const std::string scene = child.Scene();
     const float end = Time::unscaledTime() + limit;
-    auto fitting = [&](bool drives) -> const SiteMove* {
-        for (const SiteMove& move : moves)
-            if ((drives || move.play) && move.when()) return &move;
+    // The first move that fits among those before `until`.
+    auto fitting = [&](const SiteMove* until) -> const SiteMove* {
+        for (const SiteMove& move : moves) {
+            if (&move == until) break;
+            if (move.when()) return &move;
+        }
         return nullptr;
     };
     auto left = [&] { return child.Scene() != scene; };
     while (!left()) {
-        if (Time::unscaledTime() >= end)
+        const float now = Time::unscaledTime();
+        if (now >= end)
             throw PlaybookStuck(
                 child.step(), "play " + scene,
                 "the scene to end (" + std::to_string(static_cast<int>(limit)) + " s)");
         const SiteMove* move = nullptr;
         child.WaitUntil(
-            "something to do", [&] { return left() || (move = fitting(true)) != nullptr; },
+            "something to do", [&] { return left() || (move = fitting(nullptr)) != nullptr; },
             patience);
         if (!move) break;
         child.Step(move->step);
-        if (move->play)
+        if (move->play) {
             move->play();
-        else
+        } else {
+            // A drive gives way to the moves before it in the list as soon as one fits.
             TryHoldUntil(
-                child, move->drive, [&] { return left() || fitting(false) != nullptr; }, 60);
+                child, move->drive, [&] { return left() || fitting(move) != nullptr; }, 60);
+        }
+        // A move that found nothing to do at once: the child looks again a moment later.
+        if (Time::unscaledTime() == now) child.Watch(0.1f);
     }
 }
 

@@ -7,22 +7,12 @@
 
 using engine::Child;
 
-namespace {
-
-constexpr float kArm = 10;  // an arm move and the button after it
-
-}  // namespace
-
 void PlayStoneCrusher(Child& child) {
     using namespace worksite;
-    auto bucketButton = [&] { return child.Sees("ContainerButton"); };
-    PlayWhatIsShown(child,
-                    {HoldWhileShown(child, "tip the stones out", "DropStoneButton", 15),
-                     TapWhenShown(child, "scoop or tip the load", "ContainerButton", 3),
-                     FollowTheHand(child, "lift the load into the crusher", "mudtapupIndicator",
-                                   "Joypad/MoveUp", bucketButton, kArm),
-                     FollowTheHand(child, "lower the bucket to the stones", "mudtapdownIndicator",
-                                   "Joypad/MoveDown", bucketButton, kArm),
-                     TryTheArm(child, "Joypad/MoveUp", "Joypad/MoveDown", bucketButton),
-                     DriveOn(child, "drive on", "Right")});
+    std::vector<SiteMove> moves = {
+        HoldWhileShown(child, "tip the stones out", "DropStoneButton", 15)};
+    AddLifterMoves(moves, child, "ContainerButton", "Joypad", "mudtapupIndicator",
+                   "mudtapdownIndicator");
+    moves.push_back(DriveOn(child, "drive on", "Right"));
+    PlayWhatIsShown(child, moves);
 }
