@@ -25,22 +25,45 @@ std::string Numbered(const std::string& name, int i) {
 
 }  // namespace
 
+// The truck may be under the crane already (driven there by the child without being asked):
+// then the joypad shows.
 void DriveToCrane(Child& child) {
     child.Step("drive the truck under the crane");
-    worksite::HoldUntil(
-        child, "Right", "the crane to take the top piece", [&] { return child.Sees("MoveUp"); },
-        30);
+    auto joypad = [&] { return child.Sees("MoveUp"); };
+    child.WaitUntil(
+        "the drive arrow or the joypad", [&] { return joypad() || child.CanPress("Right"); },
+        child.patience);
+    if (!joypad())
+        worksite::HoldUntil(child, "Right", "the crane to take the top piece", joypad, 30);
+}
+
+// The arm back as the crane held it when it took the piece (both jibs at their start, each
+// arrow held for as long as a whole turn takes): from anywhere else the slab may be off the
+// screen, or the pushes below may not bring it nearer.
+void ArmBack(Child& child) {
+    constexpr float kWholeTurn = 3.5f;
+    for (const char* arrow : {"MoveRight", "MoveDown"})
+        if (child.IsThere("Top") && child.CanPress(arrow))
+            worksite::TryHoldUntil(
+                child, arrow, [&] { return !child.IsThere("Top"); }, kWholeTurn);
 }
 
 // The child looks where the hanging slab is against where it must go and pushes the arrow
-// that brings it closer: down and right fold the jib over, up and right swing it up.
+// that brings it closer: down and right fold the jib over, up and right swing it up. A slab
+// out of sight, or not there after many pushes, gets the arm taken back first, once.
 void SteerOnto(Child& child, const std::string& target) {
     child.Step("set the top piece on " + target);
     child.WaitUntil(
         "the joypad", [&] { return child.CanPress("MoveUp"); }, 10);
-    for (int push = 0; push < 400; ++push) {
+    constexpr int kPushes = 200;
+    for (int push = 0; push < 2 * kPushes; ++push) {
         Vector2 slab, goal;  // the middle of what hangs on the hook, and where it goes
         if (!child.IsThere("Top")) return;  // the hook let go: the piece is set
+        if (push == kPushes || (push < kPushes && !child.WhereIs("Hook", slab))) {
+            ArmBack(child);
+            push = kPushes;
+            continue;
+        }
         child.WaitUntil(
             "the hook", [&] { return child.WhereIs("Hook", slab); }, 5);
         child.WaitUntil(
