@@ -182,19 +182,19 @@ bool ScriptedPlayer::Slide(const ScriptTarget& target, float seconds, Vector2 fr
 }
 
 bool ScriptedPlayer::Release() {
-    if (!pressed_) return Fail("release without a press");
-    Push(RawPointerEvent::Kind::Up, pointer_);
-    pressed_ = false;
-    Frame();
-    return Playing("a release");
+    return Lift(RawPointerEvent::Kind::Up, "release", "a release");
 }
 
 bool ScriptedPlayer::Cancel() {
-    if (!pressed_) return Fail("cancel without a press");
-    Push(RawPointerEvent::Kind::Cancel, pointer_);
+    return Lift(RawPointerEvent::Kind::Cancel, "cancel", "a cancelled press");
+}
+
+bool ScriptedPlayer::Lift(RawPointerEvent::Kind kind, const char* verb, const char* what) {
+    if (!pressed_) return Fail(std::string(verb) + " without a press");
+    Push(kind, pointer_);
     pressed_ = false;
     Frame();
-    return Playing("a cancelled press");
+    return Playing(what);
 }
 
 bool ScriptedPlayer::PressSecond(const ScriptTarget& target) {

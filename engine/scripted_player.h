@@ -105,6 +105,8 @@ class ScriptedPlayer {
     bool Playing(const std::string& what);
     bool Stopped(std::string message);
     void Push(RawPointerEvent::Kind kind, Vector2 screen);
+    // Ends the held pointer's touch with `kind` where it is (one frame passes).
+    bool Lift(RawPointerEvent::Kind kind, const char* verb, const char* what);
     void PushSecond(RawPointerEvent::Kind kind, Vector2 screen);
     // Slides a finger from `from` to the target over `seconds`, one pushed move a frame.
     bool Slide(const ScriptTarget& target, float seconds, Vector2 from, const std::string& what,
