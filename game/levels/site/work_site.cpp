@@ -336,8 +336,9 @@ SiteMove ArmThenDrive(Child& child, const std::string& step, const std::string& 
                       const std::string& back, std::function<bool()> arrived) {
     return {step, [&child, hint, arm] { return child.IsThere(hint) && child.CanPress(arm); },
             [&child, arm, armSeconds, arrow, back, arrived = std::move(arrived)] {
-                child.Hold(arm, armSeconds);
-                DriveToFind(child, arrow, back, arrived, kDriveThere);
+                if (TryHoldUntil(child, arm, arrived, armSeconds)) return;
+                if (child.CanPress(arrow) || child.CanPress(back))
+                    DriveToFind(child, arrow, back, arrived, kDriveThere);
             }};
 }
 
@@ -358,10 +359,12 @@ void AddLifterMoves(std::vector<SiteMove>& moves, Child& child, const std::strin
     auto bucketButton = [&child, bucket] { return child.Sees(bucket); };
     const std::string up = pad + "/MoveUp", down = pad + "/MoveDown";
     moves.push_back(TapWhenShown(child, "scoop or tip the load", bucket, 3));
-    moves.push_back(
-        FollowTheHand(child, "raise the arm as the hand shows", upHint, up, bucketButton, kArm));
-    moves.push_back(FollowTheHand(child, "lower the arm as the hand shows", downHint, down,
-                                  bucketButton, kArm));
+    // The load goes to the right, the bucket back to the pile on the left; the arrows are
+    // there only where the lifter is driven by the child.
+    moves.push_back(ArmThenDrive(child, "raise the arm as the hand shows", upHint, up, kArm,
+                                 "Right", "Left", bucketButton));
+    moves.push_back(ArmThenDrive(child, "lower the arm as the hand shows", downHint, down, kArm,
+                                 "Left", "Right", bucketButton));
     moves.push_back(TryTheArm(child, up, down, bucketButton));
 }
 

@@ -155,8 +155,9 @@ SiteMove HoldWhileShown(engine::Child& child, const std::string& step, const std
 // to `seconds`.
 SiteMove FollowTheHand(engine::Child& child, const std::string& step, const std::string& hint,
                        const std::string& control, std::function<bool()> done, float seconds);
-// The hand `hint` shows the arm button `arm`: the child holds it for `armSeconds`, then
-// drives with `arrow` (or, when that does not get there, back with `back`) until `arrived`.
+// The hand `hint` shows the arm button `arm`: the child holds it until `arrived`, for up to
+// `armSeconds`; not there yet, the child drives with `arrow` (or, when that does not get
+// there, back with `back`) until `arrived`, where the arrows show.
 SiteMove ArmThenDrive(engine::Child& child, const std::string& step, const std::string& hint,
                       const std::string& arm, float armSeconds, const std::string& arrow,
                       const std::string& back, std::function<bool()> arrived);
