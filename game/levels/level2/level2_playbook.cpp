@@ -11,7 +11,6 @@ using engine::Child;
 
 namespace {
 
-constexpr float kDrive = 40;    // seconds a drive may take
 constexpr float kToATree = 15;  // a drive that has not found a tree by then went the wrong way
 constexpr float kLower = 2.2f;  // the boom's move down, held through
 
@@ -21,8 +20,10 @@ void PlayLevel2(Child& child) {
     using worksite::TryHoldUntil;
     auto carrying = [&] { return child.IsThere("Tree"); };
     // The trees are behind the crane once it has been to the truck; a drive that finds none
-    // turns the child round.
-    bool turnedRound = false;
+    // turns the child round. Two drives without a tree: the claw may be swung too high (the
+    // child played with the jib), so the jib is swung one way, later the other, before the
+    // next drives.
+    int misses = 0, reaches = 0;
     worksite::PlayWhatIsShown(
         child,
         {worksite::TapWhenShown(child, "take the tree", "HookButton", 2),
@@ -30,8 +31,17 @@ void PlayLevel2(Child& child) {
                            [&] { return child.IsThere("CraneTrees3"); }),
          {"bring the tree to the truck", [&] { return carrying() && child.CanPress("Right"); },
           [&] {
-              TryHoldUntil(
-                  child, "Right", [&] { return !carrying(); }, kDrive);
+              // At the truck with the claw out of its reach, the child tries the arm, one
+              // move more each time.
+              if (TryHoldUntil(
+                      child, "Right", [&] { return !carrying(); }, kToATree))
+                  return;
+              static const char* const kReach[] = {"BoomPad/MoveUp", "JibPad/MoveRight",
+                                                   "JibPad/MoveLeft", "BoomPad/MoveDown"};
+              const char* arm = kReach[reaches++ % 4];
+              if (child.CanPress(arm))
+                  TryHoldUntil(
+                      child, arm, [&] { return !carrying(); }, kLower);
           }},
          {"lower the claw and drive to a tree",
           [&] {
@@ -40,10 +50,13 @@ void PlayLevel2(Child& child) {
           },
           [&] {
               child.Hold("BoomPad/MoveDown", kLower);
+              if (misses >= 2)
+                  child.Hold((misses / 2) % 2 ? "JibPad/MoveRight" : "JibPad/MoveLeft", kLower);
+              const bool turnedRound = misses % 2 == 1;
               const bool back = child.IsThere("CraneTrees0") != turnedRound;
               if (!TryHoldUntil(
                       child, back ? "Left" : "Right", [&] { return child.Sees("HookButton"); },
                       kToATree))
-                  turnedRound = !turnedRound;
+                  ++misses;
           }}});
 }
