@@ -85,6 +85,7 @@ bool ScriptedPlayer::Fail(std::string message) {
 bool ScriptedPlayer::Playing(const std::string& what) {
     if (!runtime_.stopRequested()) return true;
     pressed_ = false;
+    second_.pressed = false;
     return Stopped("the run stopped during " + what);
 }
 
@@ -107,6 +108,11 @@ void ScriptedPlayer::Push(RawPointerEvent::Kind kind, Vector2 screen) {
     else
         input.PushMouse(kind, screen, 0);
     pointer_ = screen;
+}
+
+void ScriptedPlayer::PushSecond(RawPointerEvent::Kind kind, Vector2 screen) {
+    runtime_.Subsystem<InputSystem>().PushTouch(kind, kSecondFinger, screen);
+    second_.at = screen;
 }
 
 bool ScriptedPlayer::Frame(int frames) {
@@ -158,25 +164,63 @@ bool ScriptedPlayer::Press(const ScriptTarget& target) {
 
 bool ScriptedPlayer::MoveTo(const ScriptTarget& target, float seconds) {
     if (!pressed_) return Fail("move to " + target.Describe() + " without a press");
+    return Slide(target, seconds, pointer_, "a move to ",
+                 [this](Vector2 p) { Push(RawPointerEvent::Kind::Move, p); });
+}
+
+bool ScriptedPlayer::Slide(const ScriptTarget& target, float seconds, Vector2 from,
+                           const std::string& what, const std::function<void(Vector2)>& push) {
     Vector2 to;
     if (!ScreenPointOf(target, to)) return false;
-    Vector2 from = pointer_;
-    int frames = std::max(1, FramesFor(seconds));
+    const int frames = std::max(1, FramesFor(seconds));
     for (int i = 1; i <= frames; ++i) {
-        if (!Playing("a move to " + target.Describe())) return false;
-        Push(RawPointerEvent::Kind::Move,
-             Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        if (!Playing(what + target.Describe())) return false;
+        push(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
         Frame();
     }
-    return Playing("a move to " + target.Describe());
+    return Playing(what + target.Describe());
 }
 
 bool ScriptedPlayer::Release() {
-    if (!pressed_) return Fail("release without a press");
-    Push(RawPointerEvent::Kind::Up, pointer_);
+    return Lift(RawPointerEvent::Kind::Up, "release", "a release");
+}
+
+bool ScriptedPlayer::Cancel() {
+    return Lift(RawPointerEvent::Kind::Cancel, "cancel", "a cancelled press");
+}
+
+bool ScriptedPlayer::Lift(RawPointerEvent::Kind kind, const char* verb, const char* what) {
+    if (!pressed_) return Fail(std::string(verb) + " without a press");
+    Push(kind, pointer_);
     pressed_ = false;
     Frame();
-    return Playing("a release");
+    return Playing(what);
+}
+
+bool ScriptedPlayer::PressSecond(const ScriptTarget& target) {
+    if (second_.pressed)
+        return Fail("second finger on " + target.Describe() + " while it is already down");
+    Vector2 screen;
+    if (!ScreenPointOf(target, screen)) return false;
+    if (!Playing("a second finger on " + target.Describe())) return false;
+    PushSecond(RawPointerEvent::Kind::Down, screen);
+    second_.pressed = true;
+    Frame();
+    return Playing("a second finger on " + target.Describe());
+}
+
+bool ScriptedPlayer::MoveSecondTo(const ScriptTarget& target, float seconds) {
+    if (!second_.pressed) return Fail("second finger to " + target.Describe() + " while it is up");
+    return Slide(target, seconds, second_.at, "a second finger's move to ",
+                 [this](Vector2 p) { PushSecond(RawPointerEvent::Kind::Move, p); });
+}
+
+bool ScriptedPlayer::ReleaseSecond() {
+    if (!second_.pressed) return Fail("second finger lifted while it is up");
+    PushSecond(RawPointerEvent::Kind::Up, second_.at);
+    second_.pressed = false;
+    Frame();
+    return Playing("the second finger's lift");
 }
 
 bool ScriptedPlayer::Tap(const ScriptTarget& target) {

@@ -56,6 +56,9 @@ class ScriptedPlayer {
     bool MoveTo(const ScriptTarget& target, float seconds = 0);
     // Lift the held pointer where it is (one frame passes).
     bool Release();
+    // The held pointer is taken from the game rather than lifted (it slid off the screen's
+    // edge, the system took the touch): its touch ends Canceled where it is (one frame passes).
+    bool Cancel();
     // Press, hold for `seconds`, release.
     bool Hold(const ScriptTarget& target, float seconds);
     // Press at `from`, slide to `to` over `seconds`, release there.
@@ -63,6 +66,16 @@ class ScriptedPlayer {
     // Key down for one frame, then up for one frame.
     bool Key(KeyCode key);
     bool Back() { return Key(KeyCode::Escape); }
+
+    // A second finger (touch id 1, the other hand) that lands, slides and lifts on its own
+    // while the pointer above plays on; each step lets one frame pass. The game sees it as a
+    // touch; presses follow whichever finger landed first, so it presses only when it lands
+    // while nothing else is down.
+    bool PressSecond(const ScriptTarget& target);
+    bool MoveSecondTo(const ScriptTarget& target, float seconds = 0);
+    bool ReleaseSecond();
+    bool secondPressed() const { return second_.pressed; }
+    static constexpr int kSecondFinger = 1;
 
     // False once the run has been stopped.
     bool Frame(int frames = 1);
@@ -92,11 +105,23 @@ class ScriptedPlayer {
     bool Playing(const std::string& what);
     bool Stopped(std::string message);
     void Push(RawPointerEvent::Kind kind, Vector2 screen);
+    // Ends the held pointer's touch with `kind` where it is (one frame passes).
+    bool Lift(RawPointerEvent::Kind kind, const char* verb, const char* what);
+    void PushSecond(RawPointerEvent::Kind kind, Vector2 screen);
+    // Slides a finger from `from` to the target over `seconds`, one pushed move a frame.
+    bool Slide(const ScriptTarget& target, float seconds, Vector2 from, const std::string& what,
+               const std::function<void(Vector2)>& push);
     int FramesFor(float seconds) const;
+
+    struct Finger {
+        bool pressed = false;
+        Vector2 at;
+    };
 
     Runtime& runtime_;
     bool pressed_ = false;
     Vector2 pointer_;
+    Finger second_;
     std::string lastError_;
 };
 

@@ -82,9 +82,11 @@ void StonesLifter::OnTriggerEnter2D(Collider2D& other) {
     if (what->name() == "stonemachine" && isfullrot) ArriveAtDropTarget(isStoneMachineTrigger);
 }
 
+// A scoop or tip still under way keeps its press: the bucket coming back into the pile in
+// the middle of it (the arm moved meanwhile) must not let the same load be scooped twice.
 void StonesLifter::ArriveAtPile(Collider2D& pile) {
     isTrigger = true;
-    isPressed = false;
+    if (!rotateContainer.IsActive()) isPressed = false;
     SetButtonLive(true);
     if (Hub()) Hub()->OnHideIndicator.Invoke();
     Sfx(&AudioManager::ItemPick);
@@ -99,6 +101,17 @@ void StonesLifter::ArriveAtPile(Collider2D& pile) {
         Hub()->OnHideVehicleControls.Invoke();
         Hub()->OnCraneHitTarget.Invoke(pile.transform()->position().x);
     }
+}
+
+// A bucket that fills up while it is over a drop target already (the arm raised during the
+// scoop) gets there now: no new contact comes while it stays.
+void StonesLifter::OnTriggerStay2D(Collider2D& other) {
+    if (!isfullrot || isPressed) return;
+    Ref<GameObject> what = other.gameObject();
+    if (!what) return;
+    if (what->name() == "crane10" && !isCrane10Trigger) ArriveAtDropTarget(isCrane10Trigger);
+    if (what->name() == "stonemachine" && !isStoneMachineTrigger)
+        ArriveAtDropTarget(isStoneMachineTrigger);
 }
 
 void StonesLifter::ArriveAtDropTarget(bool& flag) {

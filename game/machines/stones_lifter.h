@@ -91,6 +91,7 @@ class StonesLifter : public engine::Component {
 
     void Start() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerStay2D(engine::Collider2D& other) override;
 
     // ---- the scene's controls
     void MoveUp();            // raise the arm

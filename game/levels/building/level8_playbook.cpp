@@ -25,24 +25,59 @@ std::string Numbered(const std::string& name, int i) {
 
 }  // namespace
 
+// The truck may be under the crane already (driven there by the child without being asked):
+// then the joypad shows.
 void DriveToCrane(Child& child) {
     child.Step("drive the truck under the crane");
-    worksite::HoldUntil(
-        child, "Right", "the crane to take the top piece", [&] { return child.Sees("MoveUp"); },
-        30);
+    auto joypad = [&] { return child.Sees("MoveUp"); };
+    child.WaitUntil(
+        "the drive arrow or the joypad", [&] { return joypad() || child.CanPress("Right"); },
+        child.patience);
+    if (!joypad())
+        worksite::HoldUntil(child, "Right", "the crane to take the top piece", joypad, 30);
+}
+
+constexpr float kWholeTurn = 3.5f;  // an arrow held from one end of its turn to the other
+
+// The hook swung off the screen (or under the bar): the child holds the joypad's arrows one
+// after the other, each for a whole turn, until it shows again.
+bool FindTheHook(Child& child, Vector2& hook) {
+    for (const char* arrow : {"MoveUp", "MoveDown", "MoveRight", "MoveLeft"}) {
+        if (child.WhereIs("Hook", hook)) return true;
+        if (!child.IsThere("Top")) return false;
+        if (child.CanPress(arrow))
+            worksite::TryHoldUntil(
+                child, arrow, [&] { return child.WhereIs("Hook", hook); }, kWholeTurn);
+    }
+    return child.WhereIs("Hook", hook);
+}
+
+// The arm back as the crane held it when it took the piece (both jibs at their start): from
+// a far pose the pushes below may not bring the slab nearer.
+void ArmBack(Child& child) {
+    for (const char* arrow : {"MoveRight", "MoveDown"})
+        if (child.IsThere("Top") && child.CanPress(arrow))
+            worksite::TryHoldUntil(
+                child, arrow, [&] { return !child.IsThere("Top"); }, kWholeTurn);
 }
 
 // The child looks where the hanging slab is against where it must go and pushes the arrow
-// that brings it closer: down and right fold the jib over, up and right swing it up.
+// that brings it closer: down and right fold the jib over, up and right swing it up. A slab
+// out of sight is looked for first; one not there after many pushes gets the arm taken back.
 void SteerOnto(Child& child, const std::string& target) {
     child.Step("set the top piece on " + target);
     child.WaitUntil(
         "the joypad", [&] { return child.CanPress("MoveUp"); }, 10);
-    for (int push = 0; push < 400; ++push) {
+    constexpr int kPushes = 200;
+    for (int push = 0; push < 2 * kPushes; ++push) {
         Vector2 slab, goal;  // the middle of what hangs on the hook, and where it goes
         if (!child.IsThere("Top")) return;  // the hook let go: the piece is set
-        child.WaitUntil(
-            "the hook", [&] { return child.WhereIs("Hook", slab); }, 5);
+        if (push == kPushes) ArmBack(child);
+        if (!FindTheHook(child, slab)) {
+            if (!child.IsThere("Top")) return;
+            throw engine::PlaybookStuck(child.step(), "look for the hook",
+                                        "the hook back on the screen");
+        }
         child.WaitUntil(
             target, [&] { return child.WhereIs(target, goal); }, 5);
         const bool right = goal.x > slab.x, down = goal.y < slab.y;

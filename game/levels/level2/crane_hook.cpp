@@ -48,10 +48,17 @@ void CraneHook::OnTriggerEnter2D(Collider2D& other) {
         unloading_ = StartCoroutine(Unload());
 }
 
+// The claw taken off a tree it has not gripped (the arm moved away) gives the drive arrows
+// back: without them the crane could neither take the tree nor drive to another.
 void CraneHook::OnTriggerExit2D(Collider2D& other) {
     Level2Manager* level = Level();
     Ref<GameObject> what = other.gameObject();
-    if (level && what && what->CompareTag("tree")) Show(level->HookButton, false);
+    if (!level || !what || !what->CompareTag("tree")) return;
+    Show(level->HookButton, false);
+    if (!level->isHookOpen) {
+        Show(level->Left, true);
+        Show(level->Right, true);
+    }
 }
 
 Routine CraneHook::Unload() {

@@ -1,29 +1,15 @@
-// Level 3 as a child plays it: drive to the flag, lower the cutter, mow forward over the
-// grass; then, the mower turned round, lower the cutter again and mow back.
+// Level 3 as a child plays it, by what the park shows: the mower driven to the flag, the
+// cutter lowered, the grass mown forward; then, the mower turned round, the cutter lowered
+// again and the grass mown on the way back.
 #include "game/levels/level3/level3_scene.h"
 #include "game/levels/site/work_site.h"
 
 using engine::Child;
 
-namespace {
-constexpr float kDrive = 40;  // seconds a drive may take
-}  // namespace
-
 void PlayLevel3(Child& child) {
-    using worksite::HoldUntil;
-    child.Step("drive the mower to the flag");
-    HoldUntil(
-        child, "Right", "the cutter button", [&] { return child.Sees("Button"); }, kDrive);
-    child.Step("lower the cutter");
-    child.Tap("Button");
-    child.Step("mow forward over the grass");
-    HoldUntil(
-        child, "Right", "the cutter button for the way back", [&] { return child.Sees("Button1"); },
-        kDrive);
-    child.Step("lower the cutter again");
-    child.Tap("Button1");
-    child.Step("mow back over the grass");
-    HoldUntil(
-        child, "Left", "the level to finish", [&] { return child.Scene() != "Level3"; }, kDrive);
-    child.LeaveScene(10);
+    worksite::PlayWhatIsShown(
+        child, {worksite::TapWhenShown(child, "lower the cutter", "Button", 2),
+                worksite::TapWhenShown(child, "lower the cutter again", "Button1", 2),
+                worksite::DriveOn(child, "mow forward", "Right"),
+                worksite::DriveOn(child, "mow back", "Left")});
 }

@@ -3,6 +3,7 @@
 #include "art/art.h"
 #include "art/palette.h"
 #include "engine/camera.h"
+#include "engine/time.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
 #include "game/core/event_manager.h"
@@ -218,28 +219,190 @@ Ref<ParticleSystem> Sparkles(ObjectBuilder at, const std::string& name) {
     return ps;
 }
 
+namespace {
+
+// One look of a child holding `control`: the finger comes off when the control goes from
+// under it (hidden by the game, or covered by an ad the child then closes) and goes back when
+// it shows again.
+void KeepHolding(Child& child, const std::string& control) {
+    ScriptedPlayer& player = child.player();
+    if (player.pressed() && !child.Sees(control))
+        player.Release();
+    else if (!player.pressed() && child.CanPress(control))
+        player.Press(ScriptTarget::Named(control));
+}
+
+void LetGo(ScriptedPlayer& player) {
+    if (player.pressed()) player.Release();
+}
+
+}  // namespace
+
 void HoldUntil(Child& child, const std::string& control, const std::string& what,
                const std::function<bool()>& done, float seconds) {
     ScriptedPlayer& player = child.player();
     child.WaitUntil(
         control + " to be shown", [&] { return child.CanPress(control); }, child.patience);
-    // The finger comes off when the control goes from under it (hidden by the game, or
-    // covered by an ad the child then closes) and goes back when it shows again.
-    auto holding = [&] {
-        if (done()) return true;
-        if (player.pressed() && !child.Sees(control))
-            player.Release();
-        else if (!player.pressed() && child.CanPress(control))
-            player.Press(ScriptTarget::Named(control));
-        return false;
-    };
     try {
-        child.WaitUntil(what, holding, seconds);
+        child.WaitUntil(
+            what,
+            [&] {
+                if (done()) return true;
+                KeepHolding(child, control);
+                return false;
+            },
+            seconds);
     } catch (...) {
-        if (player.pressed()) player.Release();
+        LetGo(player);
         throw;
     }
-    if (player.pressed()) player.Release();
+    LetGo(player);
+}
+
+bool TryHoldUntil(Child& child, const std::string& control, const std::function<bool()>& done,
+                  float seconds) {
+    ScriptedPlayer& player = child.player();
+    const float until = Time::unscaledTime() + seconds;
+    bool seen = false;
+    try {
+        child.WaitUntil(
+            control + " held",
+            [&] {
+                if ((seen = done())) return true;
+                if (Time::unscaledTime() >= until) return true;
+                KeepHolding(child, control);
+                return false;
+            },
+            seconds + child.patience);
+    } catch (...) {
+        LetGo(player);
+        throw;
+    }
+    LetGo(player);
+    return seen;
+}
+
+bool DriveToFind(Child& child, const std::string& first, const std::string& second,
+                 const std::function<bool()>& found, float seconds) {
+    return TryHoldUntil(child, first, found, seconds) ||
+           TryHoldUntil(child, second, found, 2 * seconds);
+}
+
+void TapAndWatch(Child& child, const std::string& control, float seconds) {
+    if (!child.TapIfShown(control, 1)) return;  // gone meanwhile (the child did something else)
+    const float until = Time::unscaledTime() + seconds;
+    child.WaitUntil(
+        control + " to go",
+        [&] { return !child.IsThere(control) || Time::unscaledTime() >= until; }, seconds + 1);
+}
+
+SiteMove DriveOn(Child& child, const std::string& step, const std::string& arrow,
+                 std::function<bool()> also) {
+    return {step,
+            [&child, arrow, also = std::move(also)] {
+                return child.CanPress(arrow) && (!also || also());
+            },
+            {},
+            arrow};
+}
+
+SiteMove TapWhenShown(Child& child, const std::string& step, const std::string& control,
+                      float seconds) {
+    return {step, [&child, control] { return child.CanPress(control); },
+            [&child, control, seconds] { TapAndWatch(child, control, seconds); }};
+}
+
+SiteMove HoldWhileShown(Child& child, const std::string& step, const std::string& control,
+                        float seconds) {
+    return {step, [&child, control] { return child.CanPress(control); },
+            [&child, control, seconds] {
+                TryHoldUntil(
+                    child, control, [&child, &control] { return !child.IsThere(control); },
+                    seconds);
+            }};
+}
+
+SiteMove FollowTheHand(Child& child, const std::string& step, const std::string& hint,
+                       const std::string& control, std::function<bool()> done, float seconds) {
+    return {step,
+            [&child, hint, control] { return child.IsThere(hint) && child.CanPress(control); },
+            [&child, control, done = std::move(done), seconds] {
+                TryHoldUntil(child, control, done, seconds);
+            }};
+}
+
+SiteMove ArmThenDrive(Child& child, const std::string& step, const std::string& hint,
+                      const std::string& arm, float armSeconds, const std::string& arrow,
+                      const std::string& back, std::function<bool()> arrived) {
+    return {step, [&child, hint, arm] { return child.IsThere(hint) && child.CanPress(arm); },
+            [&child, arm, armSeconds, arrow, back, arrived = std::move(arrived)] {
+                if (TryHoldUntil(child, arm, arrived, armSeconds)) return;
+                if (child.CanPress(arrow) || child.CanPress(back))
+                    DriveToFind(child, arrow, back, arrived, kDriveThere);
+            }};
+}
+
+SiteMove TryTheArm(Child& child, const std::string& first, const std::string& second,
+                   std::function<bool()> done) {
+    constexpr float kTry = 2.5f;
+    return {"try the arm", [&child, first] { return child.CanPress(first); },
+            [&child, first, second, done = std::move(done)] {
+                if (!TryHoldUntil(child, first, done, kTry))
+                    TryHoldUntil(child, second, done, kTry);
+            }};
+}
+
+void AddLifterMoves(std::vector<SiteMove>& moves, Child& child, const std::string& bucket,
+                    const std::string& pad, const std::string& upHint,
+                    const std::string& downHint) {
+    constexpr float kArm = 10;  // an arm move and the button after it
+    auto bucketButton = [&child, bucket] { return child.Sees(bucket); };
+    const std::string up = pad + "/MoveUp", down = pad + "/MoveDown";
+    moves.push_back(TapWhenShown(child, "scoop or tip the load", bucket, 3));
+    // The load goes to the right, the bucket back to the pile on the left; the arrows are
+    // there only where the lifter is driven by the child.
+    moves.push_back(ArmThenDrive(child, "raise the arm as the hand shows", upHint, up, kArm,
+                                 "Right", "Left", bucketButton));
+    moves.push_back(ArmThenDrive(child, "lower the arm as the hand shows", downHint, down, kArm,
+                                 "Left", "Right", bucketButton));
+    moves.push_back(TryTheArm(child, up, down, bucketButton));
+}
+
+void PlayWhatIsShown(Child& child, const std::vector<SiteMove>& moves, float patience,
+                     float limit) {
+    const std::string scene = child.Scene();
+    const float end = Time::unscaledTime() + limit;
+    // The first move that fits among those before `until`.
+    auto fitting = [&](const SiteMove* until) -> const SiteMove* {
+        for (const SiteMove& move : moves) {
+            if (&move == until) break;
+            if (move.when()) return &move;
+        }
+        return nullptr;
+    };
+    auto left = [&] { return child.Scene() != scene; };
+    while (!left()) {
+        const float now = Time::unscaledTime();
+        if (now >= end)
+            throw PlaybookStuck(
+                child.step(), "play " + scene,
+                "the scene to end (" + std::to_string(static_cast<int>(limit)) + " s)");
+        const SiteMove* move = nullptr;
+        child.WaitUntil(
+            "something to do", [&] { return left() || (move = fitting(nullptr)) != nullptr; },
+            patience);
+        if (!move) break;
+        child.Step(move->step);
+        if (move->play) {
+            move->play();
+        } else {
+            // A drive gives way to the moves before it in the list as soon as one fits.
+            TryHoldUntil(
+                child, move->drive, [&] { return left() || fitting(move) != nullptr; }, 60);
+        }
+        // A move that found nothing to do at once: the child looks again a moment later.
+        if (Time::unscaledTime() == now) child.Watch(0.1f);
+    }
 }
 
 }  // namespace worksite

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/particle_system.h"
 #include "engine/playbook.h"
@@ -107,5 +109,74 @@ engine::Ref<engine::ParticleSystem> Sparkles(engine::ObjectBuilder at, const std
 // stuck after `seconds` of holding, waiting for `what`.
 void HoldUntil(engine::Child& child, const std::string& control, const std::string& what,
                const std::function<bool()>& done, float seconds);
+// The same hold, given up quietly: false (the finger lifted) when `done` was not seen within
+// `seconds`.
+bool TryHoldUntil(engine::Child& child, const std::string& control,
+                  const std::function<bool()>& done, float seconds);
+// Seconds of a drive from one place of a work scene to the next: a drive that has not arrived
+// by then went the wrong way.
+inline constexpr float kDriveThere = 15;
+// Drives with the arrow `first` until `found`, for up to `seconds`; when it has not come by
+// then, the child turns round and drives with `second` (twice as long): a child who had
+// driven past the place already.
+bool DriveToFind(engine::Child& child, const std::string& first, const std::string& second,
+                 const std::function<bool()>& found, float seconds);
+// Taps `control` (when it is still shown a moment later) and waits up to `seconds` for it to
+// go (a button that is spent hides).
+void TapAndWatch(engine::Child& child, const std::string& control, float seconds);
+
+// A move of a work scene's playbook: what the child does when it sees something. `play`
+// does it; a move without `play` holds the drive arrow `drive` until a move listed before it
+// fits (or the scene changes).
+struct SiteMove {
+    SiteMove(std::string step_, std::function<bool()> when_, std::function<void()> play_,
+             std::string drive_ = {})
+        : step(std::move(step_)),
+          when(std::move(when_)),
+          play(std::move(play_)),
+          drive(std::move(drive_)) {}
+    std::string step;
+    std::function<bool()> when;
+    std::function<void()> play;
+    std::string drive;
+};
+// The child holds `arrow` to drive on while it is shown and `also` holds.
+SiteMove DriveOn(engine::Child& child, const std::string& step, const std::string& arrow,
+                 std::function<bool()> also = {});
+
+// The child taps `control` while it is shown, and watches it go for up to `seconds`.
+SiteMove TapWhenShown(engine::Child& child, const std::string& step, const std::string& control,
+                      float seconds);
+// The child holds `control` while it is shown, until the game takes it away (its job done),
+// for up to `seconds`.
+SiteMove HoldWhileShown(engine::Child& child, const std::string& step, const std::string& control,
+                        float seconds);
+// The pointing hand `hint` shows a control to hold: the child holds it until `done`, for up
+// to `seconds`.
+SiteMove FollowTheHand(engine::Child& child, const std::string& step, const std::string& hint,
+                       const std::string& control, std::function<bool()> done, float seconds);
+// The hand `hint` shows the arm button `arm`: the child holds it until `arrived`, for up to
+// `armSeconds`; not there yet, the child drives with `arrow` (or, when that does not get
+// there, back with `back`) until `arrived`, where the arrows show.
+SiteMove ArmThenDrive(engine::Child& child, const std::string& step, const std::string& hint,
+                      const std::string& arm, float armSeconds, const std::string& arrow,
+                      const std::string& back, std::function<bool()> arrived);
+// An arm pad with no hand on it: the child tries the arm one way (`first`), then the other
+// (`second`), a few seconds each, until `done`.
+SiteMove TryTheArm(engine::Child& child, const std::string& first, const std::string& second,
+                   std::function<bool()> done);
+
+// Adds the stones lifter's moves to `moves`: its bucket button `bucket` tapped to scoop or tip; the
+// arm pad `pad` raised or lowered where its hand (`upHint`, `downHint`) points, until the bucket
+// button shows; the arm tried both ways where no hand points.
+void AddLifterMoves(std::vector<SiteMove>& moves, engine::Child& child, const std::string& bucket,
+                    const std::string& pad, const std::string& upHint, const std::string& downHint);
+
+// The child looks at the screen and plays the first move that fits, again and again, until
+// the scene changes: so the playbook finishes its scene from wherever the scene stands, also
+// after a rough child has done a step already or undone one. Stuck when nothing fits for
+// `patience` seconds, or when the scene has not ended after `limit` seconds of play.
+void PlayWhatIsShown(engine::Child& child, const std::vector<SiteMove>& moves, float patience = 20,
+                     float limit = 300);
 
 }  // namespace worksite

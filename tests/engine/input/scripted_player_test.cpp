@@ -186,6 +186,60 @@ TEST_F(ScriptedPlay, DraggingOneObjectOntoAnotherFiresTheirTrigger) {
         << "presses belong to the nozzle";
 }
 
+// Writes down each frame's touches as "id:phase" (phases Began 0 ... Canceled 4).
+class TouchWatcher : public Component {
+  public:
+    std::vector<std::string> frames;
+    void Update() override {
+        std::string seen;
+        for (int i = 0; i < Input::touchCount(); ++i) {
+            const Touch t = Input::GetTouch(i);
+            seen += (seen.empty() ? "" : " ") + std::to_string(t.fingerId) + ":" +
+                    std::to_string(static_cast<int>(t.phase));
+        }
+        if (!seen.empty()) frames.push_back(seen);
+    }
+};
+
+TEST_F(ScriptedPlay, ASecondFingerIsATouchOfItsOwnAndPressesOnlyWhenItLandsAlone) {
+    SpawnBox("Right", 0, 0, j);
+    SpawnBox("Left", -3, 0, j);
+    auto watcher = GameObject::Create("Watcher")->AddComponent<TouchWatcher>();
+    player.useTouch = true;
+    ASSERT_TRUE(player.Press(ScriptTarget::Named("Right")));
+    ASSERT_TRUE(player.PressSecond(ScriptTarget::Named("Left")));
+    EXPECT_TRUE(player.secondPressed());
+    ASSERT_TRUE(player.MoveSecondTo(ScriptTarget::Named("Right")));
+    ASSERT_TRUE(player.Release());
+    ASSERT_TRUE(player.ReleaseSecond());
+    EXPECT_EQ(watcher->frames,
+              (std::vector<std::string>{"0:0", "0:2 1:0", "0:2 1:1", "0:3 1:2", "1:3"}));
+    EXPECT_EQ(j, (Journal{"Right.PointerDown", "Right.MouseDown", "Right.PointerUp",
+                          "Right.MouseUp", "Right.Click"}))
+        << "the second finger, down while the first was, pressed nothing";
+
+    j.clear();
+    ASSERT_TRUE(player.PressSecond(ScriptTarget::Named("Left")));
+    ASSERT_TRUE(player.ReleaseSecond());
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Left.Click"), 1) << "alone it presses";
+    LogCapture log;
+    EXPECT_FALSE(player.ReleaseSecond());
+    EXPECT_EQ(player.lastError(), "second finger lifted while it is up");
+}
+
+TEST_F(ScriptedPlay, ACancelledTouchEndsThePressWhereTheFingerIs) {
+    SpawnBox("Right", 0, 0, j);
+    auto watcher = GameObject::Create("Watcher")->AddComponent<TouchWatcher>();
+    player.useTouch = true;
+    ASSERT_TRUE(player.Press(ScriptTarget::Named("Right")));
+    ASSERT_TRUE(player.MoveTo(ScriptTarget::Screen(1280, 360)));
+    ASSERT_TRUE(player.Cancel());
+    EXPECT_FALSE(player.pressed());
+    EXPECT_EQ(watcher->frames.back(), "0:4");
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Right.PointerUp"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Right.Click"), 0) << "it ended off the box";
+}
+
 // Counts the frames whose Update ran.
 class UpdateCounter : public Component {
   public:

@@ -60,6 +60,10 @@ class CraneHookTest : public MachinesTest {
         level->Hook1 = crane.Child("Hook1");
         level->Hook2 = crane.Child("Hook2");
         level->Tree = crane.Child("Tree").Active(false);
+        level->HookButton = s.Spawn("HookButton").Active(false);
+        level->Left = s.Spawn("Left").transform();
+        level->Right = s.Spawn("Right").transform();
+        s.Spawn("Tree0").At(-20, 0).Box({0.5f, 0.5f}).Tag("tree");
         auto c = s.Spawn("Claw").At(-10, 0).Box({0.5f, 0.5f}).Trigger();
         claw = c.transform();
         hook = c.Add<CraneHook>();
@@ -82,6 +86,18 @@ TEST_F(CraneHookTest, AClawSwungOutAndBackDuringTheDropDropsOneTree) {
     EXPECT_EQ(hook->count, 1);
     EXPECT_EQ(TreesOnTheTruck(), 1);
     EXPECT_FALSE(level->isHookOpen);
+}
+
+// The child moves the arm while the open claw is at a tree: the claw leaves it ungripped, and
+// the drive arrows come back, so the crane can come back to it or drive to another.
+TEST_F(CraneHookTest, AClawTakenOffATreeUngrippedGivesTheDriveArrowsBack) {
+    ClawAt(-20);
+    ASSERT_TRUE(level->HookButton->activeSelf());
+    ASSERT_FALSE(level->Right->gameObject()->activeSelf()) << "the crane stops at the tree";
+    ClawAt(-15);
+    EXPECT_FALSE(level->HookButton->activeSelf());
+    EXPECT_TRUE(level->Left->gameObject()->activeSelf());
+    EXPECT_TRUE(level->Right->gameObject()->activeSelf());
 }
 
 TEST_F(CraneHookTest, AnEmptyClawAtTheTruckDropsNothing) {

@@ -116,5 +116,35 @@ TEST_F(CrusherTest, TwoLoadsEachCrushedForThreeSecondsThenTheCrushedStoneIsDrive
     EXPECT_FALSE(Completed(1, 3)) << "the crusher saves nothing";
 }
 
+// The child does not wait for the bucket: the arm goes up while it still scoops, so the full
+// bucket is over the hopper before it could be tipped there. It is tipped there all the same,
+// once, and the crusher still wants its second load.
+TEST_F(CrusherTest, TheArmRaisedWhileTheBucketScoopsStillTipsTheLoadIntoTheHopper) {
+    StartRun();
+    OpenCrusher(0);
+    Drive("Right", "DropStoneButton");
+    HoldUntil(
+        *child, "DropStoneButton", "the stones down", [] { return !IsShown("DropStoneButton"); },
+        8);
+    Drive("Right", "ContainerButton");
+
+    ASSERT_TRUE(Tap("ContainerButton"));
+    ASSERT_TRUE(Hold("Joypad/MoveUp", 1.4f)) << "the scoop takes 1.5 s";
+    ASSERT_TRUE(Tap("ContainerButton")) << "tapped again while it still scoops";
+    ASSERT_TRUE(WaitFor([] { return !IsShown("ContainerButton"); }, 1, "the scoop's end"));
+    ASSERT_TRUE(WaitFor([] { return IsShown("ContainerButton"); }, 3, "the button at the hopper"));
+    ASSERT_TRUE(Tap("ContainerButton"));
+    ASSERT_TRUE(WaitFor([] { return IsShown("StonesAnimation"); }, 2, "the load in the crusher"));
+    child->WaitUntilShown("Joypad/MoveDown", 5);  // after the crushing pause
+    EXPECT_FALSE(IsShown("Right")) << "one load in: the lifter goes on";
+    HoldUntil(
+        *child, "Joypad/MoveDown", "the bucket back at the stones",
+        [&] { return child->Sees("ContainerButton"); }, 10);
+    ASSERT_NO_THROW(FeedTheCrusher());
+    HoldUntil(
+        *child, "Right", "level 4", [this] { return ActiveSceneName() != "Level4.1"; }, 40);
+    EXPECT_EQ(ActiveSceneName(), "Level4");
+}
+
 }  // namespace
 }  // namespace workscenetest
