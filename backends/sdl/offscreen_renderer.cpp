@@ -2,16 +2,21 @@
 
 #include <algorithm>
 
-#include "backends/sdl/frame_renderer.h"
-
 namespace backends::sdl {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, int supersample)
+OffscreenRenderer::OffscreenRenderer(int width, int height, int supersample, SpritePath path)
     : width_(width),
       height_(height),
       supersample_(std::max(1, supersample)),
       target_(width * supersample_, height * supersample_) {
-    if (target_.valid()) frame_ = std::make_unique<FrameRenderer>(target_.renderer());
+    if (target_.valid())
+        frame_ = std::make_unique<FrameRenderer>(target_.renderer(), path, ExactPictures());
+}
+
+SpriteCache::Options OffscreenRenderer::ExactPictures() {
+    SpriteCache::Options options;
+    options.settleFrames = 0;
+    return options;
 }
 
 OffscreenRenderer::~OffscreenRenderer() = default;
