@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "backends/sdl/frame_renderer.h"
 #include "backends/sdl/png.h"
@@ -59,20 +58,6 @@ int ButtonOf(Uint8 sdlButton) {
     }
 }
 
-// Mesa's CPU rasterizers call themselves accelerated; drawing four times the pixels there
-// costs more frames than the smoother edges are worth.
-bool SoftwareOpenGl(const SDL_RendererInfo& info) {
-    if (std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned kGlRenderer = 0x1F01;
-    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
-    if (!name) return false;
-    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
-        if (std::strstr(name, soft)) return true;
-    return false;
-}
-
 engine::InputSystem& InputOf(engine::Runtime& runtime) {
     return runtime.Subsystem<engine::InputSystem>();
 }
@@ -108,21 +93,16 @@ WindowBackend::WindowBackend(const WindowOptions& options) {
         return;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        // Drawing at twice the size and filtering down smooths the edges of the vector art;
-        // worth it where a GPU does the work, too slow for the software renderer.
-        supersample_ = (info.flags & SDL_RENDERER_ACCELERATED) &&
-                       (info.flags & SDL_RENDERER_TARGETTEXTURE) && !SoftwareOpenGl(info);
-    }
+    // The sprites' pictures are anti-aliased, so frames are drawn at the window's own size.
     frame_ = std::make_unique<FrameRenderer>(renderer_);
     SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 
 WindowBackend::~WindowBackend() {
-    frame_.reset();  // its text textures belong to the renderer
-    if (canvas_) SDL_DestroyTexture(canvas_);
+    frame_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -216,30 +196,7 @@ void WindowBackend::HandleFinger(const SDL_Event& e, engine::Runtime& runtime) {
     if (e.type == SDL_FINGERUP) fingers_.erase(it);
 }
 
-bool WindowBackend::PrepareSupersampling() {
-    int w = pixelWidth_ * 2, h = pixelHeight_ * 2;
-    if (canvas_ && canvasWidth_ == w && canvasHeight_ == h) return true;
-    if (canvas_) SDL_DestroyTexture(canvas_);
-    canvas_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!canvas_) {
-        supersample_ = false;  // e.g. larger than the GPU allows: draw at window size
-        return false;
-    }
-    SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
-    canvasWidth_ = w;
-    canvasHeight_ = h;
-    return true;
-}
-
 void WindowBackend::DrawFrame(engine::Runtime& runtime) {
-    if (supersample_ && PrepareSupersampling()) {
-        SDL_SetRenderTarget(renderer_, canvas_);
-        frame_->Draw(runtime, canvasWidth_, canvasHeight_);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
-        return;
-    }
     frame_->Draw(runtime, pixelWidth_, pixelHeight_);
 }
 

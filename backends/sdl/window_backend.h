@@ -25,7 +25,6 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace engine {
@@ -78,14 +77,10 @@ class WindowBackend : public engine::Backend {
     void HandleFinger(const SDL_Event& e, engine::Runtime& runtime);
     void SyncSize(engine::Runtime& runtime);
     void DrawFrame(engine::Runtime& runtime);
-    bool PrepareSupersampling();
     void WaitForNextFrame();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* canvas_ = nullptr;  // supersampled frame, when the renderer can
-    int canvasWidth_ = 0, canvasHeight_ = 0;
-    bool supersample_ = false;
     std::unique_ptr<FrameRenderer> frame_;
     std::string error_;
     bool startedVideo_ = false;
