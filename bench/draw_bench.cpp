@@ -1,0 +1,312 @@
+// What an offscreen frame costs, both ways side by side in one run:
+//   triangles   every sprite's triangles filled each frame (how frames were drawn before)
+//   textures    each sprite's picture made once at the scale it is shown, then copied
+//
+// Scenes:
+//   Yard    the development scene two seconds in, the truck idling
+//   Busy    a work scene as busy as the game gets: scenery, three machines (one big,
+//           arms raised, wheels turning), a few hundred props of the art library at many
+//           sizes, turns, tints and alphas (some spinning, some mirrored), dust and
+//           confetti, and a HUD of buttons, a progress bar, a shade and labels.
+//
+// BM_*Frame          a steady frame at 1280x720 (the game steps 1/60 s between frames)
+// BM_YardScreenshot  a screenshot as the headless backend takes it: before, triangles at
+//                    twice the size averaged down; now, textures at the screen's size
+// BM_BusyFirstFrame  the first frame, every picture made (a scene's first frame)
+// BM_BusyZooming     frames of the window's policy while the camera zooms back and forth
+//                    between 5 and 4.3 (the driving zoom): pictures stretched while the zoom
+//                    moves, made anew when it rests; counters show the memory stays flat.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/game_setup.h"
+#include "art/art.h"
+#include "art/layouts.h"
+#include "art/palette.h"
+#include "backends/sdl/frame_renderer.h"
+#include "backends/sdl/offscreen_renderer.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/particle_system.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/time.h"
+#include "engine/ui.h"
+
+namespace {
+
+using namespace engine;
+using backends::sdl::SpritePath;
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+class Spin : public Component {
+  public:
+    float degreesPerSecond = 90;
+    void Update() override {
+        Vector3 e = transform()->localEulerAngles();
+        e.z += degreesPerSecond * Time::deltaTime();
+        transform()->SetLocalEulerAngles(e);
+    }
+};
+
+Ref<SpriteRenderer> Paint(GameObject& go, const Sprite& sprite, int order,
+                          Color tint = Color::white()) {
+    auto sr = go.AddComponent<SpriteRenderer>();
+    sr->sprite = &sprite;
+    sr->sortingOrder = order;
+    sr->color = tint;
+    return sr;
+}
+
+template <size_t N>
+void Machine(Scene& scene, const std::array<art::Part, N>& parts, Vector2 at, float scale,
+             int order, std::vector<std::pair<std::string_view, float>> pose,
+             bool mirrored = false) {
+    auto root = scene.Spawn("Machine").At(at.x, at.y).Scale(mirrored ? -scale : scale, scale);
+    std::vector<std::pair<std::string_view, Ref<Transform>>> placed;
+    for (const art::Part& part : parts) {
+        Ref<Transform> parent = root.transform();
+        for (const auto& [role, t] : placed)
+            if (role == part.parent) parent = t;
+        auto piece = scene.Spawn(std::string(part.role), parent).At(part.offset.x, part.offset.y);
+        for (const auto& [role, degrees] : pose)
+            if (role == part.role) piece.Rotation(degrees);
+        Paint(*piece.object(), art::Get(part.sprite), order + part.order);
+        if (std::string_view(part.sprite).find("Wheel") != std::string_view::npos)
+            piece.Add<Spin>()->degreesPerSecond = mirrored ? 120 : -120;
+        placed.emplace_back(part.role, piece.transform());
+    }
+}
+
+void Scenery(Scene& scene) {
+    Paint(*scene.Spawn("Sky").At(0, 2).object(), art::Sky(), -100);
+    Paint(*scene.Spawn("Sun").At(-6.2f, 3.6f).object(), art::Sun(), -95);
+    for (float x : {-4.f, 1.5f, 6.f})
+        Paint(*scene.Spawn("Cloud").At(x, 3.4f + x * 0.05f).object(), art::Cloud(), -90);
+    Paint(*scene.Spawn("Hills").At(4, -0.55f).object(), art::Hills(), -80);
+    Paint(*scene.Spawn("Ground").At(6, -4).object(), art::Ground(), -20);
+    const float trees[][2] = {{-8, 0.9f}, {-5.5f, 1.1f}, {-2, 0.7f},
+                              {3, 0.85f}, {7.5f, 1.0f},  {9, 0.6f}};
+    for (const auto& t : trees)
+        Paint(*scene.Spawn("Tree").At(t[0], -0.9f).Scale(t[1]).object(), art::Tree(), -30);
+}
+
+// Props scattered over the view: what a busy work scene's loose parts, stones, signs and
+// effects add up to.
+void Props(Scene& scene, int count) {
+    const std::vector<std::string> names = {
+        "Rock",          "Tree",        "Cloud",          "Bubble",   "Lock",
+        "MeterBar",      "GaugeNeedle", "FuelGauge",      "HandHint", "Wheel",
+        "LoaderWheel",   "DrillBit",    "FuelPumpNozzle", "Sun",      "WheelLoaderBucket",
+        "DumpTruckCabin"};
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const Color tints[] = {art::palette::Red, art::palette::Yellow, art::palette::Blue,
+                           art::palette::Green, Color(0.5f, 0.5f, 0.5f, 1)};
+    for (int i = 0; i < count; ++i) {
+        const std::string& name = names[static_cast<size_t>(i) % names.size()];
+        float scale = 0.12f + 0.55f * unit(rng) * unit(rng);
+        auto go =
+            scene.Spawn("Prop").At(-8.5f + 17 * unit(rng), -4.5f + 8.5f * unit(rng), -unit(rng));
+        go.Scale(scale);
+        if (unit(rng) < 0.4f) go.Rotation(360 * unit(rng));
+        Color tint = Color::white();
+        if (unit(rng) < 0.3f) tint = tints[static_cast<size_t>(i) % 5];
+        if (unit(rng) < 0.2f) tint.a = 0.3f + 0.6f * unit(rng);
+        auto sr = Paint(*go.object(), art::Get(name), static_cast<int>(unit(rng) * 30) - 5, tint);
+        sr->flipX = unit(rng) < 0.1f;
+        if (unit(rng) < 0.1f) go.Add<Spin>()->degreesPerSecond = 40 + 100 * unit(rng);
+    }
+}
+
+void Effects(Scene& scene) {
+    auto dust = scene.Spawn("Dust").At(-1, -2.6f).Add<ParticleSystem>();
+    dust->looping = true;
+    dust->rate = 30;
+    dust->lifetime = 1.2f;
+    dust->speed = 1.4f;
+    dust->directionDegrees = 150;
+    dust->gravity = -0.5f;
+    dust->size = 0.22f;
+    dust->startColor = Color::Hex(0xe2c49a, 0.8f);
+    dust->endColor = Color::Hex(0xe2c49a, 0);
+    dust->sortingOrder = 5;
+    dust->Play();
+    auto sparks = scene.Spawn("Sparks").At(3, 1).Add<ParticleSystem>();
+    sparks->looping = true;
+    sparks->rate = 50;
+    sparks->lifetime = 1.5f;
+    sparks->speed = 4;
+    sparks->spreadDegrees = 120;
+    sparks->size = 0.12f;
+    sparks->startColor = art::palette::Yellow;
+    sparks->endColor = Color(1, 0.5f, 0, 0.5f);
+    sparks->sortingOrder = 40;
+    sparks->Play();
+}
+
+Ref<GameObject> UIElement(Scene& scene, Ref<Transform> canvas, Vector2 anchor, Vector2 at,
+                          Vector2 size) {
+    auto go = scene.Spawn("HudElement", canvas).object();
+    auto rect = RectTransform::Of(*go);
+    rect->SetAnchors(anchor, anchor);
+    rect->sizeDelta = size;
+    go->transformRef().SetLocalPosition({at.x, at.y, 0});
+    return go;
+}
+
+void Hud(Scene& scene) {
+    auto canvasObject = scene.Spawn("Canvas");
+    canvasObject.Add<Canvas>();
+    canvasObject.Add<CanvasScaler>();
+    Ref<Transform> canvas = canvasObject.transform();
+    auto shade = UIElement(scene, canvas, {0.5f, 0}, {0, 40}, {1280, 80});
+    shade->AddComponent<Image>()->color = Color(0, 0, 0, 0.3f);
+    const char* buttons[] = {"ButtonHome", "ButtonSoundOn", "ButtonBack",  "ButtonSkip",
+                             "ButtonUp",   "ButtonDown",    "ButtonDrill", "ButtonPlay"};
+    for (int i = 0; i < 8; ++i) {
+        auto go = UIElement(scene, canvas, {i < 4 ? 0.f : 1.f, 1},
+                            {(i < 4 ? 80.f : -80.f) + (i % 4) * (i < 4 ? 115.f : -115.f), -70},
+                            {100, 100});
+        go->AddComponent<Image>()->sprite = &art::Get(buttons[i]);
+        go->AddComponent<Button>()->interactable = i != 3;
+    }
+    for (auto [name, x] : {std::pair{"ArrowLeft", 150.f}, std::pair{"ArrowRight", -150.f}}) {
+        auto go = UIElement(scene, canvas, {x > 0 ? 0.f : 1.f, 0}, {x, 120}, {178, 150});
+        go->AddComponent<Image>()->sprite = &art::Get(name);
+        go->AddComponent<Button>();
+    }
+    auto frame = UIElement(scene, canvas, {0.5f, 1}, {0, -160}, {270, 46});
+    frame->AddComponent<Image>()->sprite = &art::ProgressBarFrame();
+    auto fill = UIElement(scene, canvas, {0.5f, 1}, {0, -160}, {246, 26});
+    auto fillImage = fill->AddComponent<Image>();
+    fillImage->sprite = &art::ProgressBarFill();
+    fillImage->SetFillAmount(0.6f);
+    const char* labels[] = {"Level 3", "Stones: 12", "Time 0:42", "Well done!"};
+    for (int i = 0; i < 4; ++i) {
+        auto go = UIElement(scene, canvas, {0.5f, 0.5f}, {-450.f + 300 * i, 200}, {260, 60});
+        auto text = go->AddComponent<Text>();
+        text->text = labels[i];
+        text->fontSize = 36;
+        text->alignment = TextAnchor::MiddleCenter;
+        text->color = i == 3 ? art::palette::Yellow : art::palette::White;
+    }
+}
+
+void BuildBusyScene(Scene& scene) {
+    auto cam = scene.Spawn("Main Camera").At(0, 0, -10).Tag("MainCamera");
+    cam.Add<Camera>()->backgroundColor = art::palette::Sky;
+    Scenery(scene);
+    Machine(scene, art::drill_crane::Parts, {1.2f, -1.7f}, 1.45f, 10,
+            {{"LowerArm", 36}, {"UpperArm", 54.91f}});
+    Machine(scene, art::dump_truck::Parts, {-5.2f, -2.6f}, 0.75f, 20,
+            {{"Body", art::dump_truck::TippedAngle}});
+    Machine(scene, art::wheel_loader::Parts, {6.2f, -2.5f}, 0.8f, 30,
+            {{"Arm", art::wheel_loader::ArmUp}, {"Bucket", 35}}, true);
+    Props(scene, 280);
+    Effects(scene);
+    Hud(scene);
+}
+
+struct World {
+    Runtime rt;
+    explicit World(const char* scene) {
+        app::SetUpRuntime(rt);
+        rt.Subsystem<InputSystem>().SetScreenSize(kWidth, kHeight);
+        rt.RegisterScene("Busy", BuildBusyScene);
+        rt.LoadSceneImmediate(scene);
+        rt.Step(120);
+    }
+};
+
+SpritePath PathOf(const benchmark::State& state) {
+    return state.range(0) ? SpritePath::Textures : SpritePath::Triangles;
+}
+
+void Report(benchmark::State& state, const backends::sdl::OffscreenRenderer& renderer) {
+    if (!renderer.frame()) return;
+    auto stats = renderer.frame()->pictures().stats();
+    state.counters["pictures"] = stats.pictures;
+    state.counters["picture_MB"] = static_cast<double>(stats.bytes) / (1 << 20);
+}
+
+void Frames(benchmark::State& state, const char* scene, int supersample) {
+    World world(scene);
+    backends::sdl::OffscreenRenderer renderer(kWidth, kHeight, supersample, PathOf(state));
+    if (!renderer.valid()) return state.SkipWithError("no offscreen target");
+    for (int i = 0; i < 2; ++i) {  // pictures made as a running game has them: still
+        world.rt.Step();           // sprites' on the first frame, moving ones' by the next
+        renderer.Render(world.rt);
+    }
+    long long madeBefore = renderer.frame() ? renderer.frame()->pictures().stats().made : 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.rt.Step();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(renderer.Render(world.rt));
+    }
+    Report(state, renderer);
+    if (renderer.frame())
+        state.counters["made_per_frame"] =
+            static_cast<double>(renderer.frame()->pictures().stats().made - madeBefore) /
+            static_cast<double>(state.iterations());
+}
+
+void BM_YardFrame(benchmark::State& state) {
+    Frames(state, "Yard", 1);
+}
+BENCHMARK(BM_YardFrame)->ArgName("textures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_BusyFrame(benchmark::State& state) {
+    Frames(state, "Busy", 1);
+}
+BENCHMARK(BM_BusyFrame)->ArgName("textures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_YardScreenshot(benchmark::State& state) {
+    Frames(state, "Yard", state.range(0) ? 1 : 2);
+}
+BENCHMARK(BM_YardScreenshot)->ArgName("textures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_BusyFirstFrame(benchmark::State& state) {
+    World world("Busy");
+    for (auto _ : state) {
+        backends::sdl::OffscreenRenderer renderer(kWidth, kHeight, 1, SpritePath::Textures);
+        benchmark::DoNotOptimize(renderer.Render(world.rt));
+        Report(state, renderer);
+    }
+}
+BENCHMARK(BM_BusyFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BusyZooming(benchmark::State& state) {
+    World world("Busy");
+    backends::sdl::OffscreenTarget target(kWidth, kHeight);
+    backends::sdl::FrameRenderer frame(target.renderer());  // the window's policy
+    Ref<Camera> camera = Camera::main();
+    long long n = 0;
+    for (auto _ : state) {
+        // A second of zooming in, a second resting, a second out, a second resting.
+        float t = static_cast<float>(n++ % 240) / 60;
+        float zoom = t < 1 ? 5 - 0.7f * t : t < 2 ? 4.3f : t < 3 ? 4.3f + 0.7f * (t - 2) : 5;
+        camera->orthographicSize = zoom;
+        frame.Draw(world.rt, kWidth, kHeight);
+        benchmark::DoNotOptimize(target.Row(0));
+    }
+    auto stats = frame.pictures().stats();
+    state.counters["pictures"] = stats.pictures;
+    state.counters["picture_MB"] = static_cast<double>(stats.bytes) / (1 << 20);
+    state.counters["made_per_frame"] = static_cast<double>(stats.made) / static_cast<double>(n);
+}
+BENCHMARK(BM_BusyZooming)->Iterations(960)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
