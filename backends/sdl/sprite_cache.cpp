@@ -172,14 +172,30 @@ const SpriteCache::Picture* SpriteCache::Find(const engine::Mesh& mesh, const Re
     Record& record = RecordOf(mesh);
     const engine::Vector2 phase{PixelPhase(m.tx), PixelPhase(m.ty)};
     const bool still = request.owner && IsStill(request, record) && !request.upright;
+    const float tolerance = request.owner ? options_.moving : options_.loose;
+    Entry* upright = NearestUpright(record, columns, tolerance);
     if (still) {
         for (Entry& e : record.entries)
             if (Matches(e.picture, request, record)) {
                 e.lastUsed = frame_;
                 return &e.picture;
             }
-        return Make(record, mesh, m, request.tint, phase, false);
+        // A sprite that has just come to rest makes do with its moving picture while this
+        // frame has already made its share, so the end of a zoom costs no long frame.
+        const bool busy =
+            options_.refinePixelsPerFrame > 0 && madeThisFrame_ >= options_.refinePixelsPerFrame;
+        if (!upright || !busy) return Make(record, mesh, m, request.tint, phase, false);
     }
+    if (upright) {
+        upright->lastUsed = frame_;
+        return &upright->picture;
+    }
+    return Make(record, mesh, {columns.x, 0, 0, -columns.y, 0, 0}, engine::Color::white(), phase,
+                true);
+}
+
+SpriteCache::Entry* SpriteCache::NearestUpright(Record& record, engine::Vector2 columns,
+                                                float tolerance) {
     Entry* best = nullptr;
     float bestDistance = 0;
     for (Entry& e : record.entries) {
@@ -190,12 +206,7 @@ const SpriteCache::Picture* SpriteCache::Find(const engine::Mesh& mesh, const Re
             bestDistance = d;
         }
     }
-    if (best && bestDistance <= (request.owner ? options_.moving : options_.loose)) {
-        best->lastUsed = frame_;
-        return &best->picture;
-    }
-    return Make(record, mesh, {columns.x, 0, 0, -columns.y, 0, 0}, engine::Color::white(), phase,
-                true);
+    return best && bestDistance <= tolerance ? best : nullptr;
 }
 
 bool SpriteCache::MakeRoom(std::size_t bytes) {
@@ -267,6 +278,7 @@ const SpriteCache::Picture* SpriteCache::Make(Record& record, const engine::Mesh
                     std::move(raster.opaque)};
     record.entries.push_back({std::move(picture), frame_});
     bytes_ += record.entries.back().bytes();
+    madeThisFrame_ += static_cast<long long>(raster.width) * raster.height;
     ++pictures_;
     ++made_;
     return &record.entries.back().picture;
@@ -281,6 +293,7 @@ void SpriteCache::EndFrame() {
             record.entries.empty() && record.lastUsed < cutoff ? records_.erase(it) : std::next(it);
     }
     std::erase_if(owners_, [this](const auto& entry) { return entry.second.seen < frame_; });
+    madeThisFrame_ = 0;
     ++frame_;
 }
 

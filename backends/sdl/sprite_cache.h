@@ -10,8 +10,9 @@
 // wheel turning, a pulse, a fade, a zoom, a window being resized) it gets an upright
 // untinted picture that the renderer turns, mirrors and tints; one within `moving` of the
 // wanted scale is stretched rather than a new one made every frame, and particles and
-// other draws with no owner take any within `loose`. A sprite may have several pictures at
-// once (a tree drawn near and far, a button while held).
+// other draws with no owner take any within `loose`. When many sprites come to rest at
+// once (the end of a zoom) their exact pictures are made a few each frame. A sprite may have
+// several pictures at once (a tree drawn near and far, a button while held).
 //
 // Memory is bounded: pictures not drawn for `idleFrames` frames are freed, pictures a
 // sprite stopped using half a second ago (before a zoom, say) go when a new one is made for
@@ -41,13 +42,16 @@ struct SDL_Texture;
 namespace backends::sdl {
 
 struct SpriteCacheOptions {
-    std::size_t budgetBytes = std::size_t{64} << 20;
+    std::size_t budgetBytes = std::size_t{48} << 20;
     // A picture is exact when no point of the sprite lands farther than this from where
     // filling the triangles would put it.
     float exactPixels = 0.25f;
     float moving = 0.12f;  // shares of the wanted scale
     float loose = 0.12f;
     int settleFrames = 3;
+    // Pixels of exact pictures a frame may make for sprites that can make do with their
+    // moving picture a little longer; 0: no limit.
+    long long refinePixelsPerFrame = 600'000;
     int idleFrames = 300;
     int maxSide = 4096;  // pixels; the renderer's own limit applies too
 };
@@ -118,6 +122,7 @@ class SpriteCache {
 
     Record& RecordOf(const engine::Mesh& mesh);
     bool IsStill(const Request& request, const Record& record);
+    Entry* NearestUpright(Record& record, engine::Vector2 columns, float tolerance);
     bool Matches(const Picture& picture, const Request& request, const Record& record) const;
     const Picture* Make(Record& record, const engine::Mesh& mesh, const Affine2D& map,
                         engine::Color tint, engine::Vector2 phase, bool upright);
@@ -136,6 +141,7 @@ class SpriteCache {
     std::size_t bytes_ = 0;
     int pictures_ = 0;
     long long made_ = 0;
+    long long madeThisFrame_ = 0;  // pixels
     bool warnedBudget_ = false;
 };
 
