@@ -258,7 +258,9 @@ SpriteRaster SpriteRasterizer::Rasterize(const engine::Mesh& mesh, const Affine2
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
-    if (!(high.x - low.x < 1e5f && high.y - low.y < 1e5f)) return out;  // NaN or absurd
+    const bool sane = std::isfinite(low.x) && std::isfinite(low.y) && std::isfinite(high.x) &&
+                      std::isfinite(high.y) && high.x - low.x < 1e5f && high.y - low.y < 1e5f;
+    if (!sane) return out;
     const float ox = phase.x + std::ceil(kPad - low.x - phase.x);
     const float oy = phase.y + std::ceil(kPad - low.y - phase.y);
     out.origin = {ox, oy};
