@@ -20,6 +20,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -31,6 +33,7 @@
 #include "art/palette.h"
 #include "backends/sdl/frame_renderer.h"
 #include "backends/sdl/offscreen_renderer.h"
+#include "backends/sdl/png.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -307,6 +310,28 @@ void BM_BusyZooming(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyZooming)->Iterations(960)->Unit(benchmark::kMillisecond);
 
+// With BRICKLANE_BENCH_PICTURES=DIR, the pictures the two ways draw of each scene are
+// written there first (the triangles supersampled twice over, as screenshots were), to
+// look at side by side.
+void WritePictures(const std::filesystem::path& dir) {
+    for (const char* scene : {"Yard", "Busy"}) {
+        World world(scene);
+        for (bool textures : {false, true}) {
+            backends::sdl::OffscreenRenderer renderer(
+                kWidth, kHeight, textures ? 1 : 2,
+                textures ? SpritePath::Textures : SpritePath::Triangles);
+            std::string name = std::string(scene) + (textures ? "_textures.png" : "_triangles.png");
+            backends::sdl::WritePng(dir / name, renderer.Render(world.rt));
+        }
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (const char* dir = std::getenv("BRICKLANE_BENCH_PICTURES")) WritePictures(dir);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
