@@ -90,10 +90,11 @@ void OffscreenTarget::Clear(engine::Color color) {
     SDL_RenderClear(renderer_);
 }
 
-std::vector<std::uint8_t> OffscreenTarget::ReadPixels() const {
+std::vector<std::uint8_t> OffscreenTarget::ReadPixels(bool opaque) const {
     if (!renderer_) return {};
     SDL_RenderFlush(renderer_);  // drawing is batched until a flush
     std::vector<std::uint8_t> out(static_cast<size_t>(width_) * height_ * 4);
+    const std::uint32_t alpha = opaque ? 0xff000000u : 0;
     // ARGB8888 words to R G B A bytes: on a little-endian machine that swaps red and blue
     // in each word, which the compiler turns into a few vector instructions (several times
     // quicker than SDL_ConvertPixels).
@@ -103,7 +104,7 @@ std::vector<std::uint8_t> OffscreenTarget::ReadPixels() const {
         if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
             for (int x = 0; x < width_; ++x) {
                 std::uint32_t p = src[x];
-                p = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+                p = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16) | alpha;
                 std::memcpy(dst + static_cast<size_t>(x) * 4, &p, 4);
             }
         } else {
@@ -112,7 +113,7 @@ std::vector<std::uint8_t> OffscreenTarget::ReadPixels() const {
                 dst[x * 4] = static_cast<std::uint8_t>(p >> 16);
                 dst[x * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
                 dst[x * 4 + 2] = static_cast<std::uint8_t>(p);
-                dst[x * 4 + 3] = static_cast<std::uint8_t>(p >> 24);
+                dst[x * 4 + 3] = static_cast<std::uint8_t>((p | alpha) >> 24);
             }
         }
     }

@@ -67,8 +67,9 @@ class OffscreenTarget {
     int height() const { return height_; }
 
     void Clear(engine::Color color);
-    // Every pixel, rows top to bottom, 4 bytes R G B A each; empty when not valid.
-    std::vector<std::uint8_t> ReadPixels() const;
+    // Every pixel, rows top to bottom, 4 bytes R G B A each; empty when not valid. `opaque`:
+    // every alpha 255 (a frame of the game is opaque; blending leaves the odd 254 behind).
+    std::vector<std::uint8_t> ReadPixels(bool opaque = false) const;
     Rgba PixelAt(int x, int y) const;  // zero outside the target
     // Row `y` (0 on top) as ARGB8888 values, after everything queued has been drawn; null
     // when not valid or out of range.

@@ -26,12 +26,9 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 Image OffscreenRenderer::Render(engine::Runtime& runtime) {
     if (!frame_) return {};
     frame_->Draw(runtime, target_.width(), target_.height());
-    Image image = supersample_ == 1
-                      ? Image{width_, height_, target_.ReadPixels()}
-                      : Downsample(target_.ReadPixels(), width_, height_, supersample_);
-    // A frame is opaque, as the window is; blending leaves the odd 254 behind.
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-    return image;
+    // A frame is opaque, as the window is.
+    if (supersample_ == 1) return {width_, height_, target_.ReadPixels(true)};
+    return Downsample(target_.ReadPixels(true), width_, height_, supersample_);
 }
 
 Image Downsample(const std::vector<std::uint8_t>& rgba, int width, int height, int k) {

@@ -260,12 +260,10 @@ const SpriteCache::Picture* SpriteCache::Make(Record& record, const engine::Mesh
         warnedBudget_ = true;
         return nullptr;
     }
-    SpriteRaster raster = rasterizer_.Rasterize(mesh, map, phase, tint);
+    SpriteRaster raster = rasterizer_.Layout(mesh, map, phase, tint);
     if (raster.width <= 0 || raster.height <= 0) return nullptr;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
+    SDL_Texture* texture = MakeTexture(mesh, raster);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, raster.pixels.data(), raster.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     Picture picture{texture,
@@ -282,6 +280,18 @@ const SpriteCache::Picture* SpriteCache::Make(Record& record, const engine::Mesh
     ++pictures_;
     ++made_;
     return &record.entries.back().picture;
+}
+
+// Static textures: the software renderer keeps those run-length encoded, which copies them
+// several times quicker than a streaming texture it could be drawn into directly.
+SDL_Texture* SpriteCache::MakeTexture(const engine::Mesh& mesh, SpriteRaster& raster) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
+    if (!texture) return nullptr;
+    raster.pixels.resize(static_cast<size_t>(raster.width) * raster.height);
+    rasterizer_.Fill(mesh, raster, raster.pixels.data(), raster.width);
+    SDL_UpdateTexture(texture, nullptr, raster.pixels.data(), raster.width * 4);
+    return texture;
 }
 
 void SpriteCache::EndFrame() {

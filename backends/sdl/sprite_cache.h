@@ -126,6 +126,7 @@ class SpriteCache {
     bool Matches(const Picture& picture, const Request& request, const Record& record) const;
     const Picture* Make(Record& record, const engine::Mesh& mesh, const Affine2D& map,
                         engine::Color tint, engine::Vector2 phase, bool upright);
+    SDL_Texture* MakeTexture(const engine::Mesh& mesh, SpriteRaster& raster);
     bool MakeRoom(std::size_t bytes);
     std::list<Entry>::iterator Free(Record& record, std::list<Entry>::iterator it);
     void FreeUnusedSince(Record& record, long long frame);

@@ -17,6 +17,12 @@ struct Tile {
     int width, height;  // in samples; rows are `width` apart
 };
 
+struct PixelView {
+    std::uint32_t* data;
+    int width, height, stride;  // stride: pixels from one row to the next
+    std::uint32_t* Row(int y) const { return data + static_cast<size_t>(y) * stride; }
+};
+
 int Byte(float v) {
     return static_cast<int>(engine::Mathf::Clamp01(v) * 255.f + 0.5f);
 }
@@ -174,16 +180,17 @@ void Resolve(const Tile& tile, int width, int height, std::uint32_t* out, int ou
     }
 }
 
-void Tint(SpriteRaster& raster, Color tint) {
+void Tint(const PixelView& view, Color tint) {
     const int r = Byte(tint.r), g = Byte(tint.g), b = Byte(tint.b), a = Byte(tint.a);
     auto times = [](int c, int t) { return (c * t + 127) / 255; };
-    for (std::uint32_t& p : raster.pixels)
-        p = Pack(times(Channel(p, 24), a), times(Channel(p, 16), r), times(Channel(p, 8), g),
-                 times(Channel(p, 0), b));
+    for (int y = 0; y < view.height; ++y)
+        for (std::uint32_t* p = view.Row(y); p < view.Row(y) + view.width; ++p)
+            *p = Pack(times(Channel(*p, 24), a), times(Channel(*p, 16), r),
+                      times(Channel(*p, 8), g), times(Channel(*p, 0), b));
 }
 
 // Bands of rows, each with the widest run of columns opaque in every one of its rows.
-void FindOpaqueSpans(SpriteRaster& raster) {
+void FindOpaqueSpans(const PixelView& view, SpriteRaster& raster) {
     constexpr int kBand = 32, kWorthIt = 64;
     if (raster.width < 2 * kWorthIt || raster.height < kBand) return;
     std::vector<char> solid(static_cast<size_t>(raster.width));
@@ -191,7 +198,7 @@ void FindOpaqueSpans(SpriteRaster& raster) {
         const int rows = std::min(kBand, raster.height - y0);
         std::fill(solid.begin(), solid.end(), 1);
         for (int y = y0; y < y0 + rows; ++y) {
-            const std::uint32_t* row = raster.pixels.data() + static_cast<size_t>(y) * raster.width;
+            const std::uint32_t* row = view.Row(y);
             for (int x = 0; x < raster.width; ++x) solid[x] &= (row[x] >> 24) == 255;
         }
         int bestX = 0, bestWidth = 0;
@@ -214,20 +221,19 @@ void FindOpaqueSpans(SpriteRaster& raster) {
 
 // Gives every fully transparent pixel the colour of its most covered neighbour (alpha stays
 // 0), so bilinear filtering at the drawing's edge blends towards its own colour, not black.
-void BleedIntoTransparent(SpriteRaster& raster) {
-    const int w = raster.width, h = raster.height;
-    std::vector<std::uint32_t>& px = raster.pixels;
+void BleedIntoTransparent(const PixelView& view) {
+    const int w = view.width, h = view.height;
     auto covered = [](std::uint32_t p) { return (p >> 24) != 0; };
     // Only transparent pixels change, and only from covered neighbours, so one pass in place
     // reads nothing it has written as long as bled pixels stay transparent.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            std::uint32_t& p = px[static_cast<size_t>(y) * w + x];
+            std::uint32_t& p = view.Row(y)[x];
             if (covered(p)) continue;
             std::uint32_t best = 0;
             for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny)
                 for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
-                    std::uint32_t q = px[static_cast<size_t>(ny) * w + nx];
+                    std::uint32_t q = view.Row(ny)[nx];
                     if ((q >> 24) > (best >> 24)) best = q;
                 }
             if (best) p = best & 0x00ffffffu;
@@ -246,8 +252,8 @@ int SpriteRasterizer::SamplesPerSide(long long pixels) {
     return 2;
 }
 
-SpriteRaster SpriteRasterizer::Rasterize(const engine::Mesh& mesh, const Affine2D& map,
-                                         engine::Vector2 phase, engine::Color tint) {
+SpriteRaster SpriteRasterizer::Layout(const engine::Mesh& mesh, const Affine2D& map,
+                                      engine::Vector2 phase, engine::Color tint) const {
     SpriteRaster out;
     out.map = {map.a, map.b, map.c, map.d, 0, 0};
     out.tint = tint;
@@ -266,49 +272,66 @@ SpriteRaster SpriteRasterizer::Rasterize(const engine::Mesh& mesh, const Affine2
     out.origin = {ox, oy};
     out.width = static_cast<int>(std::ceil(ox + high.x + kPad));
     out.height = static_cast<int>(std::ceil(oy + high.y + kPad));
-    out.pixels.assign(static_cast<size_t>(out.width) * out.height, 0);
+    return out;
+}
 
-    const int k = SamplesPerSide(static_cast<long long>(out.width) * out.height);
+SpriteRaster SpriteRasterizer::Rasterize(const engine::Mesh& mesh, const Affine2D& map,
+                                         engine::Vector2 phase, engine::Color tint) {
+    SpriteRaster out = Layout(mesh, map, phase, tint);
+    out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+    Fill(mesh, out, out.pixels.data(), out.width);
+    return out;
+}
+
+void SpriteRasterizer::Fill(const engine::Mesh& mesh, SpriteRaster& layout, std::uint32_t* pixels,
+                            int stride) {
+    const PixelView view{pixels, layout.width, layout.height, stride};
+    for (int y = 0; y < view.height; ++y) std::fill(view.Row(y), view.Row(y) + view.width, 0u);
+    if (layout.width <= 0 || layout.height <= 0) return;
+    const int k = SamplesPerSide(static_cast<long long>(layout.width) * layout.height);
     const auto kf = static_cast<float>(k);
     points_.clear();
     for (const engine::Vertex& v : mesh.vertices) {
-        Vector2 p = out.map.Apply(v.pos);
-        points_.push_back({kf * (ox + p.x), kf * (oy + p.y)});
+        Vector2 p = layout.map.Apply(v.pos);
+        points_.push_back({kf * (layout.origin.x + p.x), kf * (layout.origin.y + p.y)});
     }
     tile_.resize(static_cast<size_t>(kTileSide) * kTileSide);
+    const auto count = static_cast<int>(mesh.vertices.size());
+    auto valid = [count](int i) { return i >= 0 && i < count; };
 
     const int side = kTileSide / k;  // pixels per tile side
-    for (int y0 = 0; y0 < out.height; y0 += side) {
-        for (int x0 = 0; x0 < out.width; x0 += side) {
-            const int tw = std::min(side, out.width - x0), th = std::min(side, out.height - y0);
+    for (int y0 = 0; y0 < layout.height; y0 += side) {
+        for (int x0 = 0; x0 < layout.width; x0 += side) {
+            const int tw = std::min(side, layout.width - x0),
+                      th = std::min(side, layout.height - y0);
             Tile tile{tile_.data(), tw * k, th * k};
             std::fill(tile_.begin(), tile_.begin() + static_cast<long>(tile.width) * tile.height,
                       0u);
             const Vector2 shift{static_cast<float>(x0 * k), static_cast<float>(y0 * k)};
             for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
                 const int a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+                if (!valid(a) || !valid(b) || !valid(c)) continue;
                 FillTriangle(tile, points_[a] - shift, points_[b] - shift, points_[c] - shift,
                              mesh.vertices[a].color, mesh.vertices[b].color,
                              mesh.vertices[c].color);
             }
-            std::uint32_t* dst = out.pixels.data() + static_cast<size_t>(y0) * out.width + x0;
+            std::uint32_t* dst = view.Row(y0) + x0;
             switch (k) {
                 case 4:
-                    Resolve<4>(tile, tw, th, dst, out.width, sums_);
+                    Resolve<4>(tile, tw, th, dst, stride, sums_);
                     break;
                 case 3:
-                    Resolve<3>(tile, tw, th, dst, out.width, sums_);
+                    Resolve<3>(tile, tw, th, dst, stride, sums_);
                     break;
                 default:
-                    Resolve<2>(tile, tw, th, dst, out.width, sums_);
+                    Resolve<2>(tile, tw, th, dst, stride, sums_);
                     break;
             }
         }
     }
-    if (!(tint == Color::white())) Tint(out, tint);
-    FindOpaqueSpans(out);
-    BleedIntoTransparent(out);
-    return out;
+    if (!(layout.tint == Color::white())) Tint(view, layout.tint);
+    FindOpaqueSpans(view, layout);
+    BleedIntoTransparent(view);
 }
 
 }  // namespace backends::sdl

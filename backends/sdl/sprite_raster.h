@@ -35,6 +35,7 @@ struct SpriteRaster {
     int width = 0, height = 0;
     // ARGB8888 with straight (not premultiplied) alpha, rows top to bottom. Transparent
     // pixels next to the drawing carry its colour, so a filtered texture has no dark fringe.
+    // Empty after Layout.
     std::vector<std::uint32_t> pixels;
     // Where the sprite's (0, 0) falls, in pixels from the picture's top-left corner (y down).
     engine::Vector2 origin;
@@ -54,6 +55,12 @@ class SpriteRasterizer {
     // it. `tint` multiplies every pixel's colour and alpha.
     SpriteRaster Rasterize(const engine::Mesh& mesh, const Affine2D& map,
                            engine::Vector2 phase = {}, engine::Color tint = engine::Color::white());
+
+    // The same in two steps, for drawing straight into memory the caller has (a locked
+    // texture): the picture's size and placement, then its pixels, `stride` pixels a row.
+    SpriteRaster Layout(const engine::Mesh& mesh, const Affine2D& map, engine::Vector2 phase = {},
+                        engine::Color tint = engine::Color::white()) const;
+    void Fill(const engine::Mesh& mesh, SpriteRaster& layout, std::uint32_t* pixels, int stride);
 
     // Samples per pixel side for a picture of `pixels` pixels.
     static int SamplesPerSide(long long pixels);
