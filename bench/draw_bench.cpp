@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -295,14 +297,19 @@ void BM_BusyZooming(benchmark::State& state) {
     backends::sdl::FrameRenderer frame(target.renderer());  // the window's policy
     Ref<Camera> camera = Camera::main();
     long long n = 0;
+    double worst = 0;
     for (auto _ : state) {
         // A second of zooming in, a second resting, a second out, a second resting.
         float t = static_cast<float>(n++ % 240) / 60;
         float zoom = t < 1 ? 5 - 0.7f * t : t < 2 ? 4.3f : t < 3 ? 4.3f + 0.7f * (t - 2) : 5;
         camera->orthographicSize = zoom;
+        auto start = std::chrono::steady_clock::now();
         frame.Draw(world.rt, kWidth, kHeight);
         benchmark::DoNotOptimize(target.Row(0));
+        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        if (n > 240) worst = std::max(worst, took.count());  // after the first round trip
     }
+    state.counters["worst_frame_ms"] = worst;
     auto stats = frame.pictures().stats();
     state.counters["pictures"] = stats.pictures;
     state.counters["picture_MB"] = static_cast<double>(stats.bytes) / (1 << 20);

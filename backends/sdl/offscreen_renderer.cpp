@@ -15,9 +15,9 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, int supersample, Spr
 
 SpriteCache::Options OffscreenRenderer::ExactPictures() {
     SpriteCache::Options options;
-    options.settleFrames = 1;          // a sprite at rest is exact from its first frame,
-    options.moving = 0.005f;           // a moving one at its exact scale (particles stay loose)
-    options.refinePixelsPerFrame = 0;  // a picture has to be right when it is taken
+    options.settleFrames = 1;           // a sprite at rest is exact from its first frame,
+    options.moving = 0.005f;            // a moving one at its exact scale (particles stay loose)
+    options.refineSamplesPerFrame = 0;  // a picture has to be right when it is taken
     return options;
 }
 

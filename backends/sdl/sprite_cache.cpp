@@ -173,40 +173,81 @@ const SpriteCache::Picture* SpriteCache::Find(const engine::Mesh& mesh, const Re
     const engine::Vector2 phase{PixelPhase(m.tx), PixelPhase(m.ty)};
     const bool still = request.owner && IsStill(request, record) && !request.upright;
     const float tolerance = request.owner ? options_.moving : options_.loose;
-    Entry* upright = NearestUpright(record, columns, tolerance);
+    Entry* usable = NearestUsable(record, request, tolerance);
     if (still) {
         for (Entry& e : record.entries)
             if (Matches(e.picture, request, record)) {
                 e.lastUsed = frame_;
                 return &e.picture;
             }
-        // A sprite that has just come to rest makes do with its moving picture while this
-        // frame has already made its share, so the end of a zoom costs no long frame.
-        const bool busy =
-            options_.refinePixelsPerFrame > 0 && madeThisFrame_ >= options_.refinePixelsPerFrame;
-        if (!upright || !busy) return Make(record, mesh, m, request.tint, phase, false);
+        // A sprite that has just come to rest makes do with the picture it moved with while
+        // this frame has already made its share, so the end of a zoom costs no long frame.
+        const bool busy = options_.refineSamplesPerFrame > 0 && madeThisFrame_ > 0 &&
+                          madeThisFrame_ + SamplesFor(record, m) > options_.refineSamplesPerFrame;
+        if (!usable || !busy) return Make(record, mesh, m, request.tint, phase, false);
     }
-    if (upright) {
-        upright->lastUsed = frame_;
-        return &upright->picture;
+    if (usable) {
+        usable->lastUsed = frame_;
+        return &usable->picture;
     }
     return Make(record, mesh, {columns.x, 0, 0, -columns.y, 0, 0}, engine::Color::white(), phase,
                 true);
 }
 
-SpriteCache::Entry* SpriteCache::NearestUpright(Record& record, engine::Vector2 columns,
-                                                float tolerance) {
+// The picture the renderer can draw `request` from with the least stretching: one whose
+// tint is the request's or none (then the renderer tints it), and whose scale, after the
+// turn from its own map to the request's, is within `tolerance`.
+SpriteCache::Entry* SpriteCache::NearestUsable(Record& record, const Request& request,
+                                               float tolerance) {
+    const Affine2D& m = request.toPixels;
     Entry* best = nullptr;
     float bestDistance = 0;
     for (Entry& e : record.entries) {
-        if (!e.picture.upright) continue;
-        float d = ScaleDistance(ColumnLengths(e.picture.map), columns);
+        const Picture& p = e.picture;
+        if (request.upright && !p.upright) continue;
+        if (!(p.tint == engine::Color::white()) && !SameTint(p.tint, request.tint)) continue;
+        const float det = p.map.a * p.map.d - p.map.b * p.map.c;
+        if (det == 0) continue;
+        const Affine2D inverse{p.map.d / det, -p.map.b / det, -p.map.c / det, p.map.a / det, 0, 0};
+        const Affine2D rest = Affine2D{m.a, m.b, m.c, m.d, 0, 0} * inverse;
+        // What is left to turn is turned from an upright picture, the smallest to turn.
+        const bool turns =
+            std::fabs(rest.b) + std::fabs(rest.c) > 1e-3f * (std::fabs(rest.a) + std::fabs(rest.d));
+        if (turns && !p.upright) continue;
+        const float d = ScaleDistance(ColumnLengths(rest), {1, 1});
         if (!best || d < bestDistance) {
             best = &e;
             bestDistance = d;
         }
     }
     return best && bestDistance <= tolerance ? best : nullptr;
+}
+
+// About how large a picture of the record through `map` comes out, room at the edges
+// included.
+engine::Vector2 SpriteCache::PictureSize(const Record& record, const Affine2D& map) {
+    const engine::Rect& b = record.bounds;
+    float w = 0, h = 0;
+    const engine::Vector2 corners[4] = {
+        {b.x, b.y}, {b.x + b.width, b.y}, {b.x, b.y + b.height}, {b.x + b.width, b.y + b.height}};
+    for (const auto& p : corners)
+        for (const auto& q : corners) {
+            engine::Vector2 d{map.a * (p.x - q.x) + map.c * (p.y - q.y),
+                              map.b * (p.x - q.x) + map.d * (p.y - q.y)};
+            w = std::max(w, std::fabs(d.x));
+            h = std::max(h, std::fabs(d.y));
+        }
+    return {std::ceil(w) + 4, std::ceil(h) + 4};
+}
+
+long long SpriteCache::SamplesFor(long long width, long long height) {
+    const int k = SpriteRasterizer::SamplesPerSide(width * height);
+    return width * height * k * k;
+}
+
+long long SpriteCache::SamplesFor(const Record& record, const Affine2D& map) {
+    const engine::Vector2 size = PictureSize(record, map);
+    return SamplesFor(static_cast<long long>(size.x), static_cast<long long>(size.y));
 }
 
 bool SpriteCache::MakeRoom(std::size_t bytes) {
@@ -232,20 +273,8 @@ bool SpriteCache::MakeRoom(std::size_t bytes) {
 const SpriteCache::Picture* SpriteCache::Make(Record& record, const engine::Mesh& mesh,
                                               const Affine2D& map, engine::Color tint,
                                               engine::Vector2 phase, bool upright) {
-    const engine::Rect& b = record.bounds;
-    const engine::Vector2 corners[4] = {
-        map.Apply({b.x, b.y}) - map.Apply({0, 0}),
-        map.Apply({b.x + b.width, b.y}) - map.Apply({0, 0}),
-        map.Apply({b.x, b.y + b.height}) - map.Apply({0, 0}),
-        map.Apply({b.x + b.width, b.y + b.height}) - map.Apply({0, 0})};
-    float w = 0, h = 0;
-    for (const auto& p : corners)
-        for (const auto& q : corners) {
-            w = std::max(w, std::fabs(p.x - q.x));
-            h = std::max(h, std::fabs(p.y - q.y));
-        }
-    w = std::ceil(w) + 4;
-    h = std::ceil(h) + 4;
+    const engine::Vector2 size = PictureSize(record, map);
+    const float w = size.x, h = size.y;
     if (w > static_cast<float>(maxWidth_) || h > static_cast<float>(maxHeight_)) return nullptr;
     // Pictures this sprite has stopped using (it was drawn another way before a zoom, a
     // turn or a resize) go now rather than when they have idled. Half a second's grace
@@ -276,7 +305,7 @@ const SpriteCache::Picture* SpriteCache::Make(Record& record, const engine::Mesh
                     std::move(raster.opaque)};
     record.entries.push_back({std::move(picture), frame_});
     bytes_ += record.entries.back().bytes();
-    madeThisFrame_ += static_cast<long long>(raster.width) * raster.height;
+    madeThisFrame_ += SamplesFor(raster.width, raster.height);
     ++pictures_;
     ++made_;
     return &record.entries.back().picture;

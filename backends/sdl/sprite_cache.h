@@ -7,19 +7,19 @@
 // shows its sprite the same way frame after frame (same scale, turn, mirroring and tint,
 // for `settleFrames` frames, or from its very first frame) it gets a picture made exactly
 // so, drawn by a plain copy: no resampling, no tint to apply. While that keeps changing (a
-// wheel turning, a pulse, a fade, a zoom, a window being resized) it gets an upright
-// untinted picture that the renderer turns, mirrors and tints; one within `moving` of the
-// wanted scale is stretched rather than a new one made every frame, and particles and
-// other draws with no owner take any within `loose`. When many sprites come to rest at
-// once (the end of a zoom) their exact pictures are made a few each frame. A sprite may have
-// several pictures at once (a tree drawn near and far, a button while held).
+// wheel turning, a pulse, a fade, a zoom, a window being resized) the renderer turns,
+// stretches and tints a picture it already has, as long as the stretch stays within
+// `moving` (and the picture carries no tint but the one wanted); only past that is one made
+// (upright and untinted, the best to turn and tint). Particles and other draws with no
+// owner take any picture within `loose`. When many sprites come to rest at once (the end of
+// a zoom) their exact pictures are made a few each frame. A sprite may have several
+// pictures at once (a tree drawn near and far, a button while held).
 //
 // Memory is bounded: pictures not drawn for `idleFrames` frames are freed, pictures a
 // sprite stopped using half a second ago (before a zoom, say) go when a new one is made for
-// it, and a
-// new picture that would pass `budgetBytes` first frees the least recently drawn ones. When
-// even that is not enough (or the picture would be larger than a texture may be) the
-// caller draws the triangles directly.
+// it, and a new picture that would pass `budgetBytes` first frees the least recently drawn
+// ones. When even that is not enough (or the picture would be larger than a texture may
+// be) the caller draws the triangles directly.
 //
 // Pictures are looked up by mesh address and checked against a fingerprint of the mesh
 // (sizes and a sample of vertices), so a mesh tessellated anew in the same place is not
@@ -46,12 +46,13 @@ struct SpriteCacheOptions {
     // A picture is exact when no point of the sprite lands farther than this from where
     // filling the triangles would put it.
     float exactPixels = 0.25f;
-    float moving = 0.12f;  // shares of the wanted scale
+    float moving = 0.25f;  // shares of the wanted scale
     float loose = 0.12f;
     int settleFrames = 3;
-    // Pixels of exact pictures a frame may make for sprites that can make do with their
-    // moving picture a little longer; 0: no limit.
-    long long refinePixelsPerFrame = 600'000;
+    // Samples (a few nanoseconds each) of exact pictures a frame may make for sprites that
+    // can make do with the picture they moved with a little longer; 0: no limit. One is
+    // made each frame whatever its size.
+    long long refineSamplesPerFrame = 1'500'000;
     int idleFrames = 300;
     int maxSide = 4096;  // pixels; the renderer's own limit applies too
 };
@@ -122,11 +123,14 @@ class SpriteCache {
 
     Record& RecordOf(const engine::Mesh& mesh);
     bool IsStill(const Request& request, const Record& record);
-    Entry* NearestUpright(Record& record, engine::Vector2 columns, float tolerance);
+    Entry* NearestUsable(Record& record, const Request& request, float tolerance);
     bool Matches(const Picture& picture, const Request& request, const Record& record) const;
     const Picture* Make(Record& record, const engine::Mesh& mesh, const Affine2D& map,
                         engine::Color tint, engine::Vector2 phase, bool upright);
     SDL_Texture* MakeTexture(const engine::Mesh& mesh, SpriteRaster& raster);
+    static engine::Vector2 PictureSize(const Record& record, const Affine2D& map);
+    static long long SamplesFor(long long width, long long height);
+    static long long SamplesFor(const Record& record, const Affine2D& map);
     bool MakeRoom(std::size_t bytes);
     std::list<Entry>::iterator Free(Record& record, std::list<Entry>::iterator it);
     void FreeUnusedSince(Record& record, long long frame);
@@ -142,7 +146,7 @@ class SpriteCache {
     std::size_t bytes_ = 0;
     int pictures_ = 0;
     long long made_ = 0;
-    long long madeThisFrame_ = 0;  // pixels
+    long long madeThisFrame_ = 0;  // samples
     bool warnedBudget_ = false;
 };
 

@@ -67,35 +67,28 @@ void SpriteDrawer::Copy(const SpriteCache::Picture& picture, const Affine2D& toP
                         engine::Color tint) {
     const Affine2D& m = toPixels;
     const SDL_Rect source{0, 0, width, picture.height};
-    const auto w = static_cast<float>(width), h = static_cast<float>(picture.height);
     const float across = std::hypot(m.a, m.b), down = std::hypot(m.c, m.d);
     SDL_SetTextureColorMod(picture.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(picture.texture, ToByte(tint.a));
     if (Near(m.b, 0, 1e-4f * across) && Near(m.c, 0, 1e-4f * down) && m.a > 0 && m.d > 0) {
-        const bool same = Near(m.a, 1, kSameScale) && Near(m.d, 1, kSameScale);
-        if (same && software_ && width == picture.width && tint == engine::Color::white() &&
+        // Shown at its own scale: whole pixels, exactly as made.
+        const Affine2D upright = Near(m.a, 1, kSameScale) && Near(m.d, 1, kSameScale)
+                                     ? Affine2D{1, 0, 0, 1, std::round(m.tx), std::round(m.ty)}
+                                     : Affine2D{m.a, 0, 0, m.d, m.tx, m.ty};
+        if (software_ && width == picture.width && tint == engine::Color::white() &&
             !picture.opaque.empty())
-            return CopyInBands(picture, std::round(m.tx), std::round(m.ty));
-        SDL_FRect dst{m.tx, m.ty, w * m.a, h * m.d};
-        if (same) dst = {std::round(m.tx), std::round(m.ty), w, h};
-        dst = Snapped(dst);
-        SDL_RenderCopyF(renderer_, picture.texture, &source, &dst);
-        return;
+            return CopyInBands(picture, upright);
+        return CopyPiece(picture.texture, source, upright, SDL_BLENDMODE_BLEND);
     }
     if (Near(m.a * m.c + m.b * m.d, 0, 1e-3f * across * down))
         return CopyTurned(picture, m, source);
     CopyMapped(picture, m, source, tint);
 }
 
-// A picture shown as it was made, its opaque bands copied without blending.
-void SpriteDrawer::CopyInBands(const SpriteCache::Picture& picture, float x, float y) {
-    auto copy = [&](int sx, int sy, int w, int h, SDL_BlendMode mode) {
-        if (w <= 0 || h <= 0) return;
-        SDL_SetTextureBlendMode(picture.texture, mode);
-        const SDL_Rect source{sx, sy, w, h};
-        const SDL_FRect dst{x + static_cast<float>(sx), y + static_cast<float>(sy),
-                            static_cast<float>(w), static_cast<float>(h)};
-        SDL_RenderCopyF(renderer_, picture.texture, &source, &dst);
+// A picture shown upright, its opaque bands copied without blending.
+void SpriteDrawer::CopyInBands(const SpriteCache::Picture& picture, const Affine2D& m) {
+    auto copy = [&](int x, int y, int w, int h, SDL_BlendMode mode) {
+        if (w > 0 && h > 0) CopyPiece(picture.texture, {x, y, w, h}, m, mode);
     };
     int row = 0;
     for (const OpaqueSpan& band : picture.opaque) {
@@ -108,6 +101,67 @@ void SpriteDrawer::CopyInBands(const SpriteCache::Picture& picture, float x, flo
     }
     copy(0, row, picture.width, picture.height - row, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+}
+
+namespace {
+
+// Where picture pixel `s` lands along one axis: whole pixels on the software renderer,
+// every edge rounded from the same place so that pieces meet exactly.
+struct Axis {
+    float origin, scale;
+    bool whole;
+    float At(int s) const {
+        float p = origin + scale * static_cast<float>(s);
+        return whole ? std::round(p) : p;
+    }
+};
+
+// Splits picture pixels [from, to) into the run that lands inside [0, limit) and the single
+// pixel at either end that lands across an edge; runs wholly outside are dropped.
+int SplitAtEdges(const Axis& axis, int from, int to, int limit, int (&runs)[3][2]) {
+    // A guess from the scale, then a step or two to settle the rounding.
+    auto clampTo = [from, to](float v) {
+        return static_cast<int>(std::clamp(v, static_cast<float>(from), static_cast<float>(to)));
+    };
+    int first = clampTo(std::floor(-axis.origin / axis.scale));
+    int last = clampTo(std::ceil((static_cast<float>(limit) - axis.origin) / axis.scale));
+    while (first > from && axis.At(first - 1) >= 0) --first;
+    while (first < to && axis.At(first) < 0) ++first;
+    last = std::max(last, first);
+    while (last < to && axis.At(last + 1) <= static_cast<float>(limit)) ++last;
+    while (last > first && axis.At(last) > static_cast<float>(limit)) --last;
+    int n = 0;
+    if (first > from && axis.At(first) > 0) runs[n][0] = first - 1, runs[n++][1] = first;
+    if (last > first) runs[n][0] = first, runs[n++][1] = last;
+    if (last < to && axis.At(last) < static_cast<float>(limit))
+        runs[n][0] = last, runs[n++][1] = last + 1;
+    return n;
+}
+
+}  // namespace
+
+// Copies picture pixels `source` to where the upright `m` puts them. The software renderer
+// stretches a copy that crosses the target's edge into a temporary surface as large as the
+// whole copy first; so a stretched copy is cut into the part inside and the thin strips
+// across the edges.
+void SpriteDrawer::CopyPiece(SDL_Texture* texture, const SDL_Rect& source, const Affine2D& m,
+                             SDL_BlendMode mode) {
+    SDL_SetTextureBlendMode(texture, mode);
+    const Axis x{m.tx, m.a, software_}, y{m.ty, m.d, software_};
+    auto copy = [&](int x0, int x1, int y0, int y1) {
+        const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+        const SDL_FRect dst{x.At(x0), y.At(y0), x.At(x1) - x.At(x0), y.At(y1) - y.At(y0)};
+        if (dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, texture, &part, &dst);
+    };
+    const bool stretched = m.a != 1 || m.d != 1;
+    int width = 0, height = 0;
+    if (!software_ || !stretched || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0)
+        return copy(source.x, source.x + source.w, source.y, source.y + source.h);
+    int columns[3][2], rows[3][2];
+    const int nc = SplitAtEdges(x, source.x, source.x + source.w, width, columns);
+    const int nr = SplitAtEdges(y, source.y, source.y + source.h, height, rows);
+    for (int r = 0; r < nr; ++r)
+        for (int c = 0; c < nc; ++c) copy(columns[c][0], columns[c][1], rows[r][0], rows[r][1]);
 }
 
 // Columns at right angles: a turn, possibly mirrored, with a scale along each side.

@@ -33,7 +33,9 @@ class SpriteDrawer {
   private:
     void Copy(const SpriteCache::Picture& picture, const Affine2D& toPixels, int width,
               engine::Color tint);
-    void CopyInBands(const SpriteCache::Picture& picture, float x, float y);
+    void CopyInBands(const SpriteCache::Picture& picture, const Affine2D& toPixels);
+    void CopyPiece(SDL_Texture* texture, const SDL_Rect& source, const Affine2D& toPixels,
+                   SDL_BlendMode mode);
     void CopyTurned(const SpriteCache::Picture& picture, const Affine2D& toPixels,
                     const SDL_Rect& source);
     void CopyMapped(const SpriteCache::Picture& picture, const Affine2D& toPixels,

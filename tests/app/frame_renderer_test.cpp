@@ -108,6 +108,8 @@ class FrameRendererTest : public ::testing::Test {
     }
     // The same frame filled as triangles, the way frames were drawn before pictures.
     Picture DrawTriangles() { return triangles.Render(rt); }
+    // The same frame as a screenshot taken now would show it: every picture new.
+    Picture Screenshot() { return backends::sdl::OffscreenRenderer(kW, kH, 1).Render(rt); }
     Runtime rt;
     backends::sdl::OffscreenRenderer renderer;
     backends::sdl::OffscreenRenderer triangles{kW, kH, 1, backends::sdl::SpritePath::Triangles};
@@ -330,13 +332,18 @@ TEST_F(FrameRendererTest, AZoomingCameraKeepsMemoryBoundedAndEndsSharp) {
     backends::sdl::OffscreenTarget target(kW, kH);
     backends::sdl::FrameRenderer window(target.renderer());
     size_t peak = 0;
+    double worst = 0;
     for (int frame = 0; frame < 480; ++frame) {
         float t = static_cast<float>(frame % 120) / 60;  // a second each way, no rest
         camera->orthographicSize = t < 1 ? 5 - 2.5f * t : 2.5f + 2.5f * (t - 1);
         rt.Step();
         window.Draw(rt, kW, kH);
         peak = std::max(peak, window.pictures().stats().bytes);
+        if (frame % 40 == 39)  // stretched pictures, some across the edges, where exact ones go
+            worst =
+                std::max(worst, MeanDifference({kW, kH, target.ReadPixels(true)}, Screenshot()));
     }
+    EXPECT_LT(worst, 8) << "while zooming";
     EXPECT_LE(peak, window.pictures().options().budgetBytes);
     // The pictures of a whole round trip, not one per frame.
     EXPECT_LT(window.pictures().stats().made, 480 / 2);
@@ -345,8 +352,33 @@ TEST_F(FrameRendererTest, AZoomingCameraKeepsMemoryBoundedAndEndsSharp) {
         rt.Step();
         window.Draw(rt, kW, kH);
     }
-    Picture rested{kW, kH, target.ReadPixels()};
-    EXPECT_LT(MeanDifference(rested, renderer.Render(rt)), 0.5) << "as sharp as a screenshot";
+    Picture rested{kW, kH, target.ReadPixels(true)};
+    EXPECT_LT(MeanDifference(rested, Screenshot()), 0.5) << "as sharp as a screenshot";
+}
+
+TEST_F(FrameRendererTest, AStretchedPictureAcrossTheEdgesReachesThem) {
+    // Wider and taller than the screen: its left edge red, its right edge blue.
+    Put("Big", {0, 0}, Color::white(), 0, Marked())->transform()->SetLocalScale({12, 12, 1});
+    backends::sdl::OffscreenTarget target(kW, kH);
+    backends::sdl::FrameRenderer window(target.renderer());
+    for (int frame = 0; frame < 12; ++frame) {  // zooming: the picture is stretched
+        camera->orthographicSize = 5 - 0.037f * static_cast<float>(frame);
+        rt.Step();
+        window.Draw(rt, kW, kH);
+        if (frame == 0) continue;
+        Picture img{kW, kH, target.ReadPixels(true)};
+        for (int y : {0, kH / 2, kH - 1}) {
+            ExpectNear(At(img, 0, y), {255, 0, 0}, "the left column");
+            ExpectNear(At(img, kW - 1, y), {0, 0, 255}, "the right column");
+        }
+        for (int x : {0, kW / 4, kW - 1}) {
+            EXPECT_GT(std::max(At(img, x, 0).r, At(img, x, 0).b), 200) << "top row at " << x;
+            EXPECT_GT(std::max(At(img, x, kH - 1).r, At(img, x, kH - 1).b), 200)
+                << "bottom at " << x;
+        }
+    }
+    Picture img{kW, kH, target.ReadPixels(true)};
+    EXPECT_LT(MeanDifference(img, Screenshot()), 3);
 }
 
 }  // namespace
