@@ -15,6 +15,7 @@
 #include "engine/runtime.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui.h"
+#include "tests/app/picture_compare.h"
 
 namespace apptest {
 namespace {
@@ -70,17 +71,6 @@ const Sprite& Layered() {
         return q;
     }();
     return s;
-}
-
-// Mean difference of the colour channels of two pictures of the same size, 0..255.
-double MeanDifference(const Picture& a, const Picture& b) {
-    long long sum = 0, n = 0;
-    for (size_t i = 0; i < a.rgba.size(); ++i) {
-        if (i % 4 == 3) continue;
-        sum += std::abs(a.rgba[i] - b.rgba[i]);
-        ++n;
-    }
-    return n ? static_cast<double>(sum) / static_cast<double>(n) : 255.0;
 }
 
 class FrameRendererTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "backends/sdl/offscreen_renderer.h"
+#include "tests/app/picture_compare.h"
 #include "tests/app/yard_fixture.h"
 
 namespace apptest {
@@ -15,16 +16,6 @@ namespace {
 using backends::sdl::Image;
 using backends::sdl::OffscreenRenderer;
 using backends::sdl::SpritePath;
-
-double MeanDifference(const Image& a, const Image& b) {
-    long long sum = 0, n = 0;
-    for (size_t i = 0; i < a.rgba.size(); ++i) {
-        if (i % 4 == 3) continue;
-        sum += std::abs(a.rgba[i] - b.rgba[i]);
-        ++n;
-    }
-    return static_cast<double>(sum) / static_cast<double>(n);
-}
 
 // The share of pixels that differ clearly (by more than 48 in some channel): where an edge
 // falls on another pixel, or is stepped where the other is smooth.
