@@ -45,12 +45,13 @@ class YardPicturesTest : public YardTest {
   protected:
     void SetUp() override {
         if (!backends::HeadlessBackend::CanDraw()) GTEST_SKIP() << "built without drawing";
-        rt.Step(120);
+        YardTest::SetUp();
+        rt().Step(120);
     }
     Image Draw(int supersample, SpritePath path) {
         OffscreenRenderer renderer(engine::Screen::width(), engine::Screen::height(), supersample,
                                    path);
-        return renderer.Render(rt);
+        return renderer.Render(rt());
     }
 };
 
