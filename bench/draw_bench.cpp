@@ -3,8 +3,9 @@
 //   textures    each sprite's picture made once at the scale it is shown, then copied
 //
 // Scenes:
-//   Yard    the development scene two seconds in, the truck idling
-//   Busy    a work scene as busy as the game gets: scenery, three machines (one big,
+//   Yard      the development scene two seconds in, the truck idling
+//   MainMenu  the game's menu two seconds in
+//   Busy      a work scene as busy as the game gets: scenery, three machines (one big,
 //           arms raised, wheels turning), a few hundred props of the art library at many
 //           sizes, turns, tints and alphas (some spinning, some mirrored), dust and
 //           confetti, and a HUD of buttons, a progress bar, a shade and labels.
@@ -33,6 +34,7 @@
 #include "art/art.h"
 #include "art/layouts.h"
 #include "art/palette.h"
+#include "art/rig.h"
 #include "backends/sdl/frame_renderer.h"
 #include "backends/sdl/offscreen_renderer.h"
 #include "backends/sdl/png.h"
@@ -42,6 +44,7 @@
 #include "engine/particle_system.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/scene_kit.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
 #include "engine/ui.h"
@@ -72,37 +75,57 @@ Ref<SpriteRenderer> Paint(GameObject& go, const Sprite& sprite, int order,
     return sr;
 }
 
-template <size_t N>
-void Machine(Scene& scene, const std::array<art::Part, N>& parts, Vector2 at, float scale,
-             int order, std::vector<std::pair<std::string_view, float>> pose,
-             bool mirrored = false) {
-    auto root = scene.Spawn("Machine").At(at.x, at.y).Scale(mirrored ? -scale : scale, scale);
+// A machine built from its rig as the scene builders build one: an object a part, under
+// its parent part, in the pose named; wheels turn.
+void Machine(Scene& scene, const char* rigName, const char* poseName, Vector2 at, float scale,
+             int order, bool mirrored = false) {
+    const art::Rig* rig = art::FindRig(rigName);
+    if (!rig) return;
+    const art::Pose* pose = nullptr;
+    for (const art::Pose& p : rig->poses)
+        if (poseName && p.name == poseName) pose = &p;
+    auto root = scene.Spawn(rigName).At(at.x, at.y).Scale(mirrored ? -scale : scale, scale);
     std::vector<std::pair<std::string_view, Ref<Transform>>> placed;
-    for (const art::Part& part : parts) {
+    for (const art::Part& part : rig->parts) {
+        art::PartPose moved{part.role};
+        if (pose)
+            for (const art::PartPose& p : pose->parts)
+                if (p.role == part.role) moved = p;
         Ref<Transform> parent = root.transform();
         for (const auto& [role, t] : placed)
             if (role == part.parent) parent = t;
-        auto piece = scene.Spawn(std::string(part.role), parent).At(part.offset.x, part.offset.y);
-        for (const auto& [role, degrees] : pose)
-            if (role == part.role) piece.Rotation(degrees);
-        Paint(*piece.object(), art::Get(part.sprite), order + part.order);
+        auto piece = scene.Spawn(std::string(part.role), parent)
+                         .At(part.offset.x + moved.shift.x, part.offset.y + moved.shift.y)
+                         .Rotation(moved.degrees)
+                         .Scale(moved.scale.x, moved.scale.y);
+        placed.emplace_back(part.role, piece.transform());
+        if (moved.hidden) continue;
+        Paint(*piece.object(), art::Get(moved.sprite.empty() ? part.sprite : moved.sprite),
+              order + part.order);
         if (std::string_view(part.sprite).find("Wheel") != std::string_view::npos)
             piece.Add<Spin>()->degreesPerSecond = mirrored ? 120 : -120;
-        placed.emplace_back(part.role, piece.transform());
     }
 }
 
 void Scenery(Scene& scene) {
     Paint(*scene.Spawn("Sky").At(0, 2).object(), art::Sky(), -100);
     Paint(*scene.Spawn("Sun").At(-6.2f, 3.6f).object(), art::Sun(), -95);
-    for (float x : {-4.f, 1.5f, 6.f})
-        Paint(*scene.Spawn("Cloud").At(x, 3.4f + x * 0.05f).object(), art::Cloud(), -90);
+    const float clouds[] = {-4.f, 1.5f, 6.f};
+    for (int i = 0; i < 3; ++i)
+        Paint(*scene.Spawn("Cloud" + std::to_string(i))
+                   .At(clouds[i], 3.4f + clouds[i] * 0.05f)
+                   .object(),
+              art::Cloud(), -90);
     Paint(*scene.Spawn("Hills").At(4, -0.55f).object(), art::Hills(), -80);
     Paint(*scene.Spawn("Ground").At(6, -4).object(), art::Ground(), -20);
     const float trees[][2] = {{-8, 0.9f}, {-5.5f, 1.1f}, {-2, 0.7f},
                               {3, 0.85f}, {7.5f, 1.0f},  {9, 0.6f}};
-    for (const auto& t : trees)
-        Paint(*scene.Spawn("Tree").At(t[0], -0.9f).Scale(t[1]).object(), art::Tree(), -30);
+    for (int i = 0; i < 6; ++i)
+        Paint(*scene.Spawn("Tree" + std::to_string(i))
+                   .At(trees[i][0], -0.9f)
+                   .Scale(trees[i][1])
+                   .object(),
+              art::Tree(), -30);
 }
 
 // Props scattered over the view: what a busy work scene's loose parts, stones, signs and
@@ -120,8 +143,8 @@ void Props(Scene& scene, int count) {
     for (int i = 0; i < count; ++i) {
         const std::string& name = names[static_cast<size_t>(i) % names.size()];
         float scale = 0.12f + 0.55f * unit(rng) * unit(rng);
-        auto go =
-            scene.Spawn("Prop").At(-8.5f + 17 * unit(rng), -4.5f + 8.5f * unit(rng), -unit(rng));
+        auto go = scene.Spawn("Prop" + std::to_string(i))
+                      .At(-8.5f + 17 * unit(rng), -4.5f + 8.5f * unit(rng), -unit(rng));
         go.Scale(scale);
         if (unit(rng) < 0.4f) go.Rotation(360 * unit(rng));
         Color tint = Color::white();
@@ -159,9 +182,9 @@ void Effects(Scene& scene) {
     sparks->Play();
 }
 
-Ref<GameObject> UIElement(Scene& scene, Ref<Transform> canvas, Vector2 anchor, Vector2 at,
-                          Vector2 size) {
-    auto go = scene.Spawn("HudElement", canvas).object();
+Ref<GameObject> UIElement(Scene& scene, const std::string& name, Ref<Transform> canvas,
+                          Vector2 anchor, Vector2 at, Vector2 size) {
+    auto go = scene.Spawn(name, canvas).object();
     auto rect = RectTransform::Of(*go);
     rect->SetAnchors(anchor, anchor);
     rect->sizeDelta = size;
@@ -174,31 +197,32 @@ void Hud(Scene& scene) {
     canvasObject.Add<Canvas>();
     canvasObject.Add<CanvasScaler>();
     Ref<Transform> canvas = canvasObject.transform();
-    auto shade = UIElement(scene, canvas, {0.5f, 0}, {0, 40}, {1280, 80});
+    auto shade = UIElement(scene, "Shade", canvas, {0.5f, 0}, {0, 40}, {1280, 80});
     shade->AddComponent<Image>()->color = Color(0, 0, 0, 0.3f);
     const char* buttons[] = {"ButtonHome", "ButtonSoundOn", "ButtonBack",  "ButtonSkip",
                              "ButtonUp",   "ButtonDown",    "ButtonDrill", "ButtonPlay"};
     for (int i = 0; i < 8; ++i) {
-        auto go = UIElement(scene, canvas, {i < 4 ? 0.f : 1.f, 1},
+        auto go = UIElement(scene, buttons[i], canvas, {i < 4 ? 0.f : 1.f, 1},
                             {(i < 4 ? 80.f : -80.f) + (i % 4) * (i < 4 ? 115.f : -115.f), -70},
                             {100, 100});
         go->AddComponent<Image>()->sprite = &art::Get(buttons[i]);
         go->AddComponent<Button>()->interactable = i != 3;
     }
     for (auto [name, x] : {std::pair{"ArrowLeft", 150.f}, std::pair{"ArrowRight", -150.f}}) {
-        auto go = UIElement(scene, canvas, {x > 0 ? 0.f : 1.f, 0}, {x, 120}, {178, 150});
+        auto go = UIElement(scene, name, canvas, {x > 0 ? 0.f : 1.f, 0}, {x, 120}, {178, 150});
         go->AddComponent<Image>()->sprite = &art::Get(name);
         go->AddComponent<Button>();
     }
-    auto frame = UIElement(scene, canvas, {0.5f, 1}, {0, -160}, {270, 46});
+    auto frame = UIElement(scene, "Progress", canvas, {0.5f, 1}, {0, -160}, {270, 46});
     frame->AddComponent<Image>()->sprite = &art::ProgressBarFrame();
-    auto fill = UIElement(scene, canvas, {0.5f, 1}, {0, -160}, {246, 26});
+    auto fill = UIElement(scene, "ProgressFill", canvas, {0.5f, 1}, {0, -160}, {246, 26});
     auto fillImage = fill->AddComponent<Image>();
     fillImage->sprite = &art::ProgressBarFill();
     fillImage->SetFillAmount(0.6f);
     const char* labels[] = {"Level 3", "Stones: 12", "Time 0:42", "Well done!"};
     for (int i = 0; i < 4; ++i) {
-        auto go = UIElement(scene, canvas, {0.5f, 0.5f}, {-450.f + 300 * i, 200}, {260, 60});
+        auto go = UIElement(scene, "Label" + std::to_string(i), canvas, {0.5f, 0.5f},
+                            {-450.f + 300 * i, 200}, {260, 60});
         auto text = go->AddComponent<Text>();
         text->text = labels[i];
         text->fontSize = 36;
@@ -211,12 +235,10 @@ void BuildBusyScene(Scene& scene) {
     auto cam = scene.Spawn("Main Camera").At(0, 0, -10).Tag("MainCamera");
     cam.Add<Camera>()->backgroundColor = art::palette::Sky;
     Scenery(scene);
-    Machine(scene, art::drill_crane::Parts, {1.2f, -1.7f}, 1.45f, 10,
-            {{"LowerArm", 36}, {"UpperArm", 54.91f}});
-    Machine(scene, art::dump_truck::Parts, {-5.2f, -2.6f}, 0.75f, 20,
-            {{"Body", art::dump_truck::TippedAngle}});
-    Machine(scene, art::wheel_loader::Parts, {6.2f, -2.5f}, 0.8f, 30,
-            {{"Arm", art::wheel_loader::ArmUp}, {"Bucket", 35}}, true);
+    Machine(scene, "TowerCrane", nullptr, {-1.5f, -3.2f}, 0.9f, -60);
+    Machine(scene, "DrillCrane", "drilling", {1.2f, -1.7f}, 1.45f, 10);
+    Machine(scene, "DumpTruck", "tipping", {-5.2f, -2.6f}, 0.75f, 20);
+    Machine(scene, "WheelLoader", "lifting", {6.2f, -2.5f}, 0.8f, 30, true);
     Props(scene, 280);
     Effects(scene);
     Hud(scene);
@@ -271,6 +293,11 @@ void BM_YardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_YardFrame)->ArgName("textures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+void BM_MenuFrame(benchmark::State& state) {
+    Frames(state, "MainMenu", 1);
+}
+BENCHMARK(BM_MenuFrame)->ArgName("textures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_BusyFrame(benchmark::State& state) {
     Frames(state, "Busy", 1);
 }
@@ -321,7 +348,7 @@ BENCHMARK(BM_BusyZooming)->Iterations(960)->Unit(benchmark::kMillisecond);
 // written there first (the triangles supersampled twice over, as screenshots were), to
 // look at side by side.
 void WritePictures(const std::filesystem::path& dir) {
-    for (const char* scene : {"Yard", "Busy"}) {
+    for (const char* scene : {"Yard", "MainMenu", "Busy"}) {
         World world(scene);
         for (bool textures : {false, true}) {
             backends::sdl::OffscreenRenderer renderer(

@@ -173,13 +173,15 @@ const SpriteCache::Picture* SpriteCache::Find(const engine::Mesh& mesh, const Re
     const engine::Vector2 phase{PixelPhase(m.tx), PixelPhase(m.ty)};
     const bool still = request.owner && IsStill(request, record) && !request.upright;
     const float tolerance = request.owner ? options_.moving : options_.loose;
-    Entry* usable = NearestUsable(record, request, tolerance);
     if (still) {
         for (Entry& e : record.entries)
             if (Matches(e.picture, request, record)) {
                 e.lastUsed = frame_;
                 return &e.picture;
             }
+    }
+    Entry* usable = NearestUsable(record, request, tolerance);
+    if (still) {
         // A sprite that has just come to rest makes do with the picture it moved with while
         // this frame has already made its share, so the end of a zoom costs no long frame.
         const bool busy = options_.refineSamplesPerFrame > 0 && madeThisFrame_ > 0 &&
