@@ -53,7 +53,7 @@ struct SpriteCacheOptions {
     // can make do with the picture they moved with a little longer; 0: no limit. One is
     // made each frame whatever its size.
     long long refineSamplesPerFrame = 1'500'000;
-    int idleFrames = 300;
+    int idleFrames = 120;
     int maxSide = 4096;  // pixels; the renderer's own limit applies too
 };
 
