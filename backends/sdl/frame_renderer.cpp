@@ -147,6 +147,7 @@ void FrameRenderer::DrawSprite(const engine::Mesh& mesh, const Affine2D& toPixel
 }
 
 void FrameRenderer::DrawWorld(const engine::RenderList& list, int width, int height) {
+    sprites_.SetTargetSize(width, height);
     Affine2D view =
         Affine2D::WorldToPixels(list.camera.center, list.camera.orthographicSize, width, height);
     for (const auto& item : list.world) {
@@ -171,6 +172,7 @@ void FrameRenderer::DrawDots(const std::vector<engine::WorldDot>& dots, const Af
 void FrameRenderer::DrawUI(const std::vector<engine::UIDrawItem>& items, engine::Vector2 screen,
                            int width, int height) {
     if (screen.x <= 0 || screen.y <= 0) return;
+    sprites_.SetTargetSize(width, height);
     float kx = static_cast<float>(width) / screen.x, ky = static_cast<float>(height) / screen.y;
     Affine2D toPixels{kx, 0, 0, -ky, 0, static_cast<float>(height)};
     for (const engine::UIDrawItem& item : items) {

@@ -40,7 +40,9 @@ Image Downsample(const std::vector<std::uint8_t>& rgba, int width, int height, i
         std::fill(sums.begin(), sums.end(), 0);
         for (int dy = 0; dy < k; ++dy) {
             const std::uint8_t* row = rgba.data() + (static_cast<size_t>(y) * k + dy) * bigRow;
-            for (size_t i = 0; i < bigRow; ++i) sums[(i / (4 * k)) * 4 + i % 4] += row[i];
+            for (int x = 0; x < width; ++x)
+                for (int dx = 0; dx < k; ++dx, row += 4)
+                    for (int c = 0; c < 4; ++c) sums[static_cast<size_t>(x) * 4 + c] += row[c];
         }
         std::uint8_t* dst = out.rgba.data() + static_cast<size_t>(y) * width * 4;
         for (size_t i = 0; i < sums.size(); ++i)

@@ -102,6 +102,15 @@ void SpriteCache::Clear() {
     pictures_ = 0;
 }
 
+void SpriteCache::SetTargetSize(int width, int height) {
+    targetPixels_ = static_cast<long long>(std::max(0, width)) * std::max(0, height);
+}
+
+std::size_t SpriteCache::budget() const {
+    return std::max(options_.budgetBytes,
+                    options_.budgetBytesPerTargetPixel * static_cast<std::size_t>(targetPixels_));
+}
+
 SpriteCache::Stats SpriteCache::stats() const {
     return {bytes_, pictures_, made_};
 }
@@ -253,7 +262,7 @@ long long SpriteCache::SamplesFor(const Record& record, const Affine2D& map) {
 }
 
 bool SpriteCache::MakeRoom(std::size_t bytes) {
-    if (bytes_ + bytes <= options_.budgetBytes) return true;
+    if (bytes_ + bytes <= budget()) return true;
     struct Candidate {
         long long lastUsed;
         Record* record;
@@ -266,10 +275,10 @@ bool SpriteCache::MakeRoom(std::size_t bytes) {
     std::sort(unused.begin(), unused.end(),
               [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
     for (const Candidate& c : unused) {
-        if (bytes_ + bytes <= options_.budgetBytes) break;
+        if (bytes_ + bytes <= budget()) break;
         Free(*c.record, c.entry);
     }
-    return bytes_ + bytes <= options_.budgetBytes;
+    return bytes_ + bytes <= budget();
 }
 
 const SpriteCache::Picture* SpriteCache::Make(Record& record, const engine::Mesh& mesh,

@@ -17,7 +17,7 @@
 //
 // Memory is bounded: pictures not drawn for `idleFrames` frames are freed, pictures a
 // sprite stopped using half a second ago (before a zoom, say) go when a new one is made for
-// it, and a new picture that would pass `budgetBytes` first frees the least recently drawn
+// it, and a new picture that would pass the budget first frees the least recently drawn
 // ones. When even that is not enough (or the picture would be larger than a texture may
 // be) the caller draws the triangles directly.
 //
@@ -42,7 +42,10 @@ struct SDL_Texture;
 namespace backends::sdl {
 
 struct SpriteCacheOptions {
+    // The larger of these: a frame's pictures take about 20 bytes a pixel of the screen
+    // (the backdrops are wider than it), so the busiest scene fits twice at any size.
     std::size_t budgetBytes = std::size_t{48} << 20;
+    std::size_t budgetBytesPerTargetPixel = 40;
     // A picture is exact when no point of the sprite lands farther than this from where
     // filling the triangles would put it.
     float exactPixels = 0.25f;
@@ -54,7 +57,7 @@ struct SpriteCacheOptions {
     // made each frame whatever its size.
     long long refineSamplesPerFrame = 1'500'000;
     int idleFrames = 120;
-    int maxSide = 4096;  // pixels; the renderer's own limit applies too
+    int maxSide = 16384;  // pixels; the renderer's own limit applies too
 };
 
 class SpriteCache {
@@ -98,6 +101,9 @@ class SpriteCache {
 
     Stats stats() const;
     const Options& options() const { return options_; }
+    // The target the pictures are drawn on, for the budget.
+    void SetTargetSize(int width, int height);
+    std::size_t budget() const;
 
   private:
     struct Entry {
@@ -147,6 +153,7 @@ class SpriteCache {
     int pictures_ = 0;
     long long made_ = 0;
     long long madeThisFrame_ = 0;  // samples
+    long long targetPixels_ = 0;
     bool warnedBudget_ = false;
 };
 

@@ -28,6 +28,7 @@ class SpriteDrawer {
 
     const engine::Rect& Bounds(const engine::Mesh& mesh) { return cache_.Bounds(mesh); }
     void EndFrame() { cache_.EndFrame(); }
+    void SetTargetSize(int width, int height) { cache_.SetTargetSize(width, height); }
     const SpriteCache& cache() const { return cache_; }
 
   private:

@@ -334,7 +334,7 @@ TEST_F(FrameRendererTest, AZoomingCameraKeepsMemoryBoundedAndEndsSharp) {
                 std::max(worst, MeanDifference({kW, kH, target.ReadPixels(true)}, Screenshot()));
     }
     EXPECT_LT(worst, 8) << "while zooming";
-    EXPECT_LE(peak, window.pictures().options().budgetBytes);
+    EXPECT_LE(peak, window.pictures().budget());
     // The pictures of a whole round trip, not one per frame.
     EXPECT_LT(window.pictures().stats().made, 480 / 2);
     camera->orthographicSize = 3.3f;

@@ -134,7 +134,7 @@ TEST_F(SpriteCacheTest, MemoryStaysWithinTheBudgetThroughALongZoom) {
                       WindowLike().moving + 1e-3f);
         }
         cache.EndFrame();
-        ASSERT_LE(cache.stats().bytes, WindowLike().budgetBytes);
+        ASSERT_LE(cache.stats().bytes, cache.budget());
         if (frame % 300 == 299) afterEachZoom.push_back(cache.stats());
     }
     // Each round trip leaves the cache as the one before did: nothing piles up.
@@ -159,6 +159,19 @@ TEST_F(SpriteCacheTest, AFrameNeedingMoreThanTheBudgetDrawsTheRestDirectly) {
     // The next frame shows only the second: the first one's picture makes room for it.
     EXPECT_TRUE(cache.Find(second, {View(80), Color::white(), &b}));
     EXPECT_LE(cache.stats().bytes, small.budgetBytes);
+}
+
+TEST_F(SpriteCacheTest, TheBudgetGrowsWithTheTarget) {
+    SpriteCache::Options o = WindowLike();
+    o.budgetBytesPerTargetPixel = 40;
+    SpriteCache cache(target.renderer(), o);
+    EXPECT_EQ(cache.budget(), o.budgetBytes);
+    cache.SetTargetSize(1280, 720);  // 40 bytes a pixel is more than the 1 MB floor
+    EXPECT_EQ(cache.budget(), 40u * 1280 * 720);
+    cache.SetTargetSize(64, 64);
+    EXPECT_EQ(cache.budget(), o.budgetBytes);
+    cache.SetTargetSize(-5, 10);
+    EXPECT_EQ(cache.budget(), o.budgetBytes);
 }
 
 TEST_F(SpriteCacheTest, TooLargeForATextureIsDrawnDirectly) {
