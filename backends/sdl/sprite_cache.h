@@ -10,7 +10,8 @@
 // wheel turning, a pulse, a fade, a zoom, a window being resized) the renderer turns,
 // stretches and tints a picture it already has, as long as the stretch stays within
 // `moving` (and the picture carries no tint but the one wanted); only past that is one made
-// (upright and untinted, the best to turn and tint). Particles and other draws with no
+// (upright and untinted, the best to turn and tint; while it fades, its shapes fade together
+// rather than each over the ones beneath). Particles and other draws with no
 // owner take any picture within `loose`. When many sprites come to rest at once (the end of
 // a zoom) their exact pictures are made a few each frame. A sprite may have several
 // pictures at once (a tree drawn near and far, a button while held).

@@ -180,15 +180,6 @@ void Resolve(const Tile& tile, int width, int height, std::uint32_t* out, int ou
     }
 }
 
-void Tint(const PixelView& view, Color tint) {
-    const int r = Byte(tint.r), g = Byte(tint.g), b = Byte(tint.b), a = Byte(tint.a);
-    auto times = [](int c, int t) { return (c * t + 127) / 255; };
-    for (int y = 0; y < view.height; ++y)
-        for (std::uint32_t* p = view.Row(y); p < view.Row(y) + view.width; ++p)
-            *p = Pack(times(Channel(*p, 24), a), times(Channel(*p, 16), r),
-                      times(Channel(*p, 8), g), times(Channel(*p, 0), b));
-}
-
 // Bands of rows, each with the widest run of columns opaque in every one of its rows.
 void FindOpaqueSpans(const PixelView& view, SpriteRaster& raster) {
     constexpr int kBand = 32, kWorthIt = 64;
@@ -291,9 +282,14 @@ void SpriteRasterizer::Fill(const engine::Mesh& mesh, SpriteRaster& layout, std:
     const int k = SamplesPerSide(static_cast<long long>(layout.width) * layout.height);
     const auto kf = static_cast<float>(k);
     points_.clear();
+    colours_.clear();
+    // The tint goes on every shape as it is laid down, as it would on the triangles drawn
+    // one by one: a faded sprite shows its outline through its faded face.
+    const Color& t = layout.tint;
     for (const engine::Vertex& v : mesh.vertices) {
         Vector2 p = layout.map.Apply(v.pos);
         points_.push_back({kf * (layout.origin.x + p.x), kf * (layout.origin.y + p.y)});
+        colours_.push_back({v.color.r * t.r, v.color.g * t.g, v.color.b * t.b, v.color.a * t.a});
     }
     tile_.resize(static_cast<size_t>(kTileSide) * kTileSide);
     const auto count = static_cast<int>(mesh.vertices.size());
@@ -312,8 +308,7 @@ void SpriteRasterizer::Fill(const engine::Mesh& mesh, SpriteRaster& layout, std:
                 const int a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
                 if (!valid(a) || !valid(b) || !valid(c)) continue;
                 FillTriangle(tile, points_[a] - shift, points_[b] - shift, points_[c] - shift,
-                             mesh.vertices[a].color, mesh.vertices[b].color,
-                             mesh.vertices[c].color);
+                             colours_[a], colours_[b], colours_[c]);
             }
             std::uint32_t* dst = view.Row(y0) + x0;
             switch (k) {
@@ -329,7 +324,6 @@ void SpriteRasterizer::Fill(const engine::Mesh& mesh, SpriteRaster& layout, std:
             }
         }
     }
-    if (!(layout.tint == Color::white())) Tint(view, layout.tint);
     FindOpaqueSpans(view, layout);
     BleedIntoTransparent(view);
 }

@@ -10,8 +10,8 @@
 // the right, rows on it to the one below), so a shape cut into triangles shows no seams.
 //
 // A picture is made through any linear map (a scale, and for a sprite that stays put its
-// turn, mirroring and shear too) and may have a tint multiplied in, so that a still sprite
-// is drawn by a plain copy.
+// turn, mirroring and shear too) and may have a tint multiplied into every shape's colour,
+// so that a still sprite is drawn by a plain copy.
 //
 // The samples are filled through a fixed square tile by tile, so a sprite as large as the
 // screen needs no more memory than a small one.
@@ -52,7 +52,7 @@ class SpriteRasterizer {
     // `map`: sprite units to pixels (its translation is ignored). `phase`: the fraction of a
     // pixel the sprite's origin is to land on (0..1 in x and y), so that a sprite drawn
     // where it was first seen lands exactly where filling its triangles there would put
-    // it. `tint` multiplies every pixel's colour and alpha.
+    // it. `tint` multiplies every shape's colour and alpha, as it would each triangle's.
     SpriteRaster Rasterize(const engine::Mesh& mesh, const Affine2D& map,
                            engine::Vector2 phase = {}, engine::Color tint = engine::Color::white());
 
@@ -68,6 +68,7 @@ class SpriteRasterizer {
   private:
     std::vector<std::uint32_t> tile_;  // premultiplied ARGB samples
     std::vector<engine::Vector2> points_;
+    std::vector<engine::Color> colours_;
     std::vector<std::uint32_t> sums_;
 };
 

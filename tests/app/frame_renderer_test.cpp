@@ -200,12 +200,22 @@ TEST_F(FrameRendererTest, ASpriteShownSmallAndLargeAtOnceIsSharpAtBoth) {
     EXPECT_EQ(cache.stats().made, 2);
 }
 
-TEST_F(FrameRendererTest, AFadedSpriteFadesAsOnePictureNotLayerByLayer) {
+TEST_F(FrameRendererTest, AFadedSpriteLooksAsItsTrianglesDid) {
     camera->backgroundColor = Color(1, 0, 0);
-    Put("Faded", {0, 0}, Color(1, 1, 1, 0.5f), 0, Layered());
-    // Half white over red; filling each layer at half would let the dark one show through.
-    ExpectNear(At(Draw(), kW / 2, kH / 2), {255, 128, 128}, "the middle");
-    ExpectNear(At(DrawTriangles(), kW / 2, kH / 2), {191, 128, 128}, "as triangles");
+    auto faded = Put("Faded", {0, 0}, Color(1, 1, 1, 0.5f), 0, Layered());
+    // Each shape fades over the ones beneath: half white over half black over red.
+    Picture still = Draw();
+    ExpectNear(At(still, kW / 2, kH / 2), {191, 128, 128}, "the middle");
+    EXPECT_LT(MeanDifference(still, DrawTriangles()), 1);
+    // While the fade moves, the renderer fades the picture as a whole: half white over red.
+    for (float a : {0.7f, 0.65f, 0.6f}) {
+        faded->color.a = a;
+        still = Draw();
+    }
+    ExpectNear(At(still, kW / 2, kH / 2), {255, 153, 153}, "fading");
+    for (int frame = 0; frame < 2; ++frame) still = Draw();
+    ExpectNear(At(still, kW / 2, kH / 2), {194, 153, 153}, "at rest again");
+    EXPECT_LT(MeanDifference(still, DrawTriangles()), 1);
 }
 
 TEST_F(FrameRendererTest, ParticlesAreDrawnWhereTheyAre) {
