@@ -4,7 +4,7 @@
 //
 // Scenes:
 //   Yard      the development scene two seconds in, the truck idling
-//   MainMenu  the game's menu two seconds in
+//   the game  every scene of the game's list, two seconds in (BM_GameSceneFrame)
 //   Busy      a work scene as busy as the game gets: scenery, three machines (one big,
 //           arms raised, wheels turning), a few hundred props of the art library at many
 //           sizes, turns, tints and alphas (some spinning, some mirrored), dust and
@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/game_setup.h"
+#include "app/scene_registry.h"
 #include "art/art.h"
 #include "art/layouts.h"
 #include "art/palette.h"
@@ -246,11 +247,12 @@ void BuildBusyScene(Scene& scene) {
 
 struct World {
     Runtime rt;
+    bool loaded = false;
     explicit World(const char* scene) {
         app::SetUpRuntime(rt);
         rt.Subsystem<InputSystem>().SetScreenSize(kWidth, kHeight);
         rt.RegisterScene("Busy", BuildBusyScene);
-        rt.LoadSceneImmediate(scene);
+        loaded = rt.LoadSceneImmediate(scene);
         rt.Step(120);
     }
 };
@@ -268,6 +270,7 @@ void Report(benchmark::State& state, const backends::sdl::OffscreenRenderer& ren
 
 void Frames(benchmark::State& state, const char* scene, int supersample) {
     World world(scene);
+    if (!world.loaded) return state.SkipWithError("the scene did not load");
     backends::sdl::OffscreenRenderer renderer(kWidth, kHeight, supersample, PathOf(state));
     if (!renderer.valid()) return state.SkipWithError("no offscreen target");
     for (int i = 0; i < 2; ++i) {  // pictures made as a running game has them: still
@@ -293,10 +296,17 @@ void BM_YardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_YardFrame)->ArgName("textures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_MenuFrame(benchmark::State& state) {
-    Frames(state, "MainMenu", 1);
+// Every scene of the game, two seconds in (the first argument: its place in the game's list).
+void BM_GameSceneFrame(benchmark::State& state) {
+    const std::string& name = app::GameScenes()[static_cast<size_t>(state.range(1))].name;
+    state.SetLabel(name);
+    Frames(state, name.c_str(), 1);
 }
-BENCHMARK(BM_MenuFrame)->ArgName("textures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneFrame)
+    ->ArgNames({"textures", "scene"})
+    ->ArgsProduct(
+        {{0, 1}, benchmark::CreateDenseRange(0, static_cast<int>(app::GameScenes().size()) - 1, 1)})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BusyFrame(benchmark::State& state) {
     Frames(state, "Busy", 1);
@@ -348,13 +358,15 @@ BENCHMARK(BM_BusyZooming)->Iterations(960)->Unit(benchmark::kMillisecond);
 // written there first (the triangles supersampled twice over, as screenshots were), to
 // look at side by side.
 void WritePictures(const std::filesystem::path& dir) {
-    for (const char* scene : {"Yard", "MainMenu", "Busy"}) {
-        World world(scene);
+    std::vector<std::string> scenes{"Busy"};
+    for (const auto& entry : app::GameScenes()) scenes.push_back(entry.name);
+    for (const std::string& scene : scenes) {
+        World world(scene.c_str());
         for (bool textures : {false, true}) {
             backends::sdl::OffscreenRenderer renderer(
                 kWidth, kHeight, textures ? 1 : 2,
                 textures ? SpritePath::Textures : SpritePath::Triangles);
-            std::string name = std::string(scene) + (textures ? "_textures.png" : "_triangles.png");
+            std::string name = scene + (textures ? "_textures.png" : "_triangles.png");
             backends::sdl::WritePng(dir / name, renderer.Render(world.rt));
         }
     }

@@ -117,7 +117,12 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SpritePath path, SpriteCach
       path_(path),
       batch_(renderer),
       sprites_(renderer, batch_, cache),
-      text_(std::make_unique<TextRenderer>(renderer)) {}
+      shades_(renderer),
+      text_(std::make_unique<TextRenderer>(renderer)) {
+    SDL_RendererInfo info;
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -212,9 +217,15 @@ void FrameRenderer::DrawRect(const engine::UIDrawItem& item, const Affine2D& m) 
     if (!(x1 > x0 && y1 > y0 && fill > 0 && item.color.a > 0)) return;
     batch_.Flush();
     const engine::Color& c = item.color;
+    SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Color colour{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    const SDL_Rect whole{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                         static_cast<int>(y1 - y0)};
+    constexpr int kLargeShade = 64 * 64;  // pixels; below it a fill is as quick
+    if (software_ && c.a < 1 && whole.w * whole.h >= kLargeShade && shades_.Fill(whole, colour))
+        return;
     SDL_SetRenderDrawBlendMode(renderer_, c.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderFillRectF(renderer_, &rect);
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "backends/sdl/draw.h"
+#include "backends/sdl/shade_tiles.h"
 #include "backends/sdl/sprite_drawer.h"
 #include "backends/sdl/triangle_batch.h"
 #include "engine/render_list.h"
@@ -73,7 +74,9 @@ class FrameRenderer {
     SpritePath path_;
     TriangleBatch batch_;
     SpriteDrawer sprites_;
+    ShadeTiles shades_;
     std::unique_ptr<TextRenderer> text_;
+    bool software_ = false;
 };
 
 }  // namespace backends::sdl

@@ -263,6 +263,21 @@ TEST_F(UIFrameTest, HorizontalFillShowsOnlyTheLeftShare) {
     ExpectNear(At(img, kW / 2 + 25, kH / 2), {0, 0, 0}, "right half");
 }
 
+TEST_F(UIFrameTest, ShadesDarkenWhatIsBehindAsTrianglesDid) {
+    camera->backgroundColor = Color(0.8f, 0.4f, 1);
+    for (Color shade : {Color(0, 0, 0, 0.55f), Color(0, 0, 0, 0.1f), Color(0.2f, 0.6f, 0, 0.5f)}) {
+        auto go = Panel("Shade", {120, 60});
+        go->GetComponent<Image>()->color = shade;
+        Picture img = Draw();
+        Picture filled = DrawTriangles();
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(img.rgba[(static_cast<size_t>(kH / 2) * kW + kW / 2) * 4 + c],
+                        filled.rgba[(static_cast<size_t>(kH / 2) * kW + kW / 2) * 4 + c], 2)
+                << "channel " << c << " under " << shade.r << "," << shade.a;
+        Destroy(go);
+    }
+}
+
 TEST_F(UIFrameTest, ADisabledButtonIsDrawnInItsDisabledColour) {
     auto go = Panel("Button", {60, 40});
     auto button = go->AddComponent<Button>();
