@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "backends/sdl/frame_renderer.h"
 #include "backends/sdl/png.h"
@@ -62,6 +63,52 @@ engine::InputSystem& InputOf(engine::Runtime& runtime) {
     return runtime.Subsystem<engine::InputSystem>();
 }
 
+// An X display that offers no direct rendering (Xvfb, a remote display) leaves GL to
+// Mesa's software rasteriser. Asked of the display itself, before GL is loaded at all:
+// once loaded, its libraries stay in memory.
+bool XDisplayHasNoGpu() {
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!video || std::string_view(video) != "x11") return false;
+    void* x11 = SDL_LoadObject("libX11.so.6");
+    if (!x11) return false;
+    using Open = void* (*)(const char*);
+    using Query = int (*)(void*, const char*, int*, int*, int*);
+    using Close = int (*)(void*);
+    auto open = reinterpret_cast<Open>(SDL_LoadFunction(x11, "XOpenDisplay"));
+    auto query = reinterpret_cast<Query>(SDL_LoadFunction(x11, "XQueryExtension"));
+    auto close = reinterpret_cast<Close>(SDL_LoadFunction(x11, "XCloseDisplay"));
+    bool noGpu = false;
+    if (void* display = open && query && close ? open(nullptr) : nullptr) {
+        int opcode = 0, event = 0, error = 0;
+        noGpu = !query(display, "DRI3", &opcode, &event, &error) &&
+                !query(display, "DRI2", &opcode, &event, &error);
+        close(display);
+    }
+    SDL_UnloadObject(x11);
+    return noGpu;
+}
+
+// Mesa's GL without a graphics card (llvmpipe, softpipe) draws on the processor as SDL's
+// own software renderer does, but keeps every texture in the game's memory besides its own
+// compiler (some 80 MB in all); SDL's software renderer copies the same pictures with none
+// of that.
+bool DrawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).rfind("opengl", 0) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kRendererName = 0x1F01;  // GL_RENDERER
+    const auto* name = reinterpret_cast<const char*>(getString(kRendererName));
+    if (!name) return false;
+    const std::string_view gl(name);
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (gl.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 WindowBackend::WindowBackend(const WindowOptions& options) {
@@ -75,22 +122,19 @@ WindowBackend::WindowBackend(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(1, options.width), std::max(1, options.height), flags);
-    if (!window_) {
-        error_ = std::string("cannot open a window: ") + SDL_GetError();
+    if (XDisplayHasNoGpu()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!OpenWindow(options, SDL_RENDERER_SOFTWARE)) return;
+    } else if (!OpenWindow(options, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
         return;
-    }
-    SDL_SetWindowMinimumSize(window_, 320, 180);
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        error_ = std::string("cannot draw in the window: ") + SDL_GetError();
-        return;
+    } else if (DrawsOnTheCpu(renderer_)) {
+        // The window is made again without GL, or SDL would still put its frames through GL.
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!OpenWindow(options, SDL_RENDERER_SOFTWARE)) return;
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
@@ -99,6 +143,26 @@ WindowBackend::WindowBackend(const WindowOptions& options) {
     frame_ = std::make_unique<FrameRenderer>(renderer_);
     SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
     lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+bool WindowBackend::OpenWindow(const WindowOptions& options, Uint32 rendererFlags) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, options.width), std::max(1, options.height), flags);
+    if (!window_) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    return true;
 }
 
 WindowBackend::~WindowBackend() {

@@ -73,6 +73,7 @@ class WindowBackend : public engine::Backend {
     int pixelHeight() const { return pixelHeight_; }
 
   private:
+    bool OpenWindow(const WindowOptions& options, std::uint32_t rendererFlags);
     void Handle(const SDL_Event& e, engine::Runtime& runtime);
     void HandleFinger(const SDL_Event& e, engine::Runtime& runtime);
     void SyncSize(engine::Runtime& runtime);
