@@ -10,7 +10,8 @@
 //           sizes, turns, tints and alphas (some spinning, some mirrored), dust and
 //           confetti, and a HUD of buttons, a progress bar, a shade and labels.
 //
-// BM_*Frame          a steady frame at 1280x720 (the game steps 1/60 s between frames)
+// BM_*Frame          a steady frame at 1280x720 (the game steps 1/60 s between frames); a
+//                    second of frames each way, so both ways draw the very same frames
 // BM_YardScreenshot  a screenshot as the headless backend takes it: before, triangles at
 //                    twice the size averaged down; now, textures at the screen's size
 // BM_BusyFirstFrame  the first frame, every picture made (a scene's first frame)
@@ -294,7 +295,14 @@ void Frames(benchmark::State& state, const char* scene, int supersample) {
 void BM_YardFrame(benchmark::State& state) {
     Frames(state, "Yard", 1);
 }
-BENCHMARK(BM_YardFrame)->ArgName("textures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+constexpr int kSecondOfFrames = 60;
+
+BENCHMARK(BM_YardFrame)
+    ->ArgName("textures")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kSecondOfFrames)
+    ->Unit(benchmark::kMillisecond);
 
 // Every scene of the game, two seconds in (the first argument: its place in the game's list).
 void BM_GameSceneFrame(benchmark::State& state) {
@@ -306,17 +314,28 @@ BENCHMARK(BM_GameSceneFrame)
     ->ArgNames({"textures", "scene"})
     ->ArgsProduct(
         {{0, 1}, benchmark::CreateDenseRange(0, static_cast<int>(app::GameScenes().size()) - 1, 1)})
+    ->Iterations(kSecondOfFrames)
     ->Unit(benchmark::kMillisecond);
 
 void BM_BusyFrame(benchmark::State& state) {
     Frames(state, "Busy", 1);
 }
-BENCHMARK(BM_BusyFrame)->ArgName("textures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrame)
+    ->ArgName("textures")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kSecondOfFrames)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_YardScreenshot(benchmark::State& state) {
     Frames(state, "Yard", state.range(0) ? 1 : 2);
 }
-BENCHMARK(BM_YardScreenshot)->ArgName("textures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YardScreenshot)
+    ->ArgName("textures")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kSecondOfFrames)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BusyFirstFrame(benchmark::State& state) {
     World world("Busy");
