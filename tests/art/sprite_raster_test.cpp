@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "art/art.h"
+
 namespace backends::sdl {
 namespace {
 
@@ -212,6 +214,40 @@ TEST(SpriteRasterTest, NothingToDrawGivesAnEmptyPicture) {
     Mesh m;
     AddQuad(m, {0, 0}, {1, 1}, Color::white());
     EXPECT_EQ(rasterizer.Rasterize(m, {NAN, 0, 0, 1, 0, 0}).width, 0);
+}
+
+}  // namespace
+}  // namespace backends::sdl
+
+namespace backends::sdl {
+namespace {
+
+// Backdrop strips laid every kStripWidth units, drawn as pictures at the driving zoom (a
+// join inside a pixel): the pixels at the join are covered fully, so no line of sky shows.
+TEST(SpriteRasterTest, BackdropStripsJoinWithoutASeam) {
+    const float scale = 720.f / 8.6f;  // orthographic size 4.3 at 720 pixels
+    for (const engine::Sprite* strip : {&art::Sky(), &art::Hills(), &art::Ground()}) {
+        const Mesh& mesh = strip->Tessellate();
+        const float leftCentre = 100.3f, rightCentre = leftCentre + art::kStripWidth * scale;
+        SpriteRaster left = rasterizer.Rasterize(mesh, Scale(scale), {PixelPhase(leftCentre), 0});
+        SpriteRaster right = rasterizer.Rasterize(mesh, Scale(scale), {PixelPhase(rightCentre), 0});
+        // Alpha of the two laid one over the other, at screen column `x`, picture row `y`.
+        auto covered = [&](int x, int y) {
+            auto alpha = [&](const SpriteRaster& pic, float centre) {
+                const int column = x - static_cast<int>(std::lround(centre - pic.origin.x));
+                return column < 0 || column >= pic.width ? 0.f : At(pic, column, y).a / 255.f;
+            };
+            return 1 - (1 - alpha(left, leftCentre)) * (1 - alpha(right, rightCentre));
+        };
+        const int join = static_cast<int>(std::floor(leftCentre + art::kStripWidth / 2 * scale));
+        int seams = 0;
+        for (int y = 0; y < left.height; ++y) {
+            // Rows the strip covers a little way from the join.
+            if (At(left, left.width / 2, y).a < 255) continue;
+            for (int x = join - 2; x <= join + 2; ++x) seams += covered(x, y) < 0.99f;
+        }
+        EXPECT_EQ(seams, 0) << strip->name();
+    }
 }
 
 }  // namespace
