@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <string_view>
 
@@ -117,6 +121,12 @@ WindowBackend::WindowBackend(const WindowOptions& options) {
         return;
     }
     startedVideo_ = true;
+#if defined(__GLIBC__)
+    // Sprite pictures come and go by the megabyte as scenes change. Left to itself glibc
+    // raises the size it maps separately after each such free and then keeps freed pictures
+    // in a heap it can seldom give back; a fixed threshold returns every one to the system.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // Touches arrive as touches; the mouse events SDL would make up from them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
