@@ -44,9 +44,10 @@ namespace backends::sdl {
 
 struct SpriteCacheOptions {
     // The larger of these: a frame's pictures take about 20 bytes a pixel of the screen
-    // (the backdrops are wider than it), so the busiest scene fits twice at any size.
-    std::size_t budgetBytes = std::size_t{48} << 20;
-    std::size_t budgetBytesPerTargetPixel = 40;
+    // (the backdrops are wider than it), so the busiest scene fits with room for a zoom's
+    // pictures at any size, and the window stays well within its memory.
+    std::size_t budgetBytes = std::size_t{32} << 20;
+    std::size_t budgetBytesPerTargetPixel = 30;
     // A picture is exact when no point of the sprite lands farther than this from where
     // filling the triangles would put it.
     float exactPixels = 0.25f;
