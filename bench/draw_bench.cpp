@@ -297,12 +297,13 @@ void BM_YardFrame(benchmark::State& state) {
 }
 constexpr int kSecondOfFrames = 60;
 
-BENCHMARK(BM_YardFrame)
-    ->ArgName("textures")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(kSecondOfFrames)
-    ->Unit(benchmark::kMillisecond);
+// Triangles, then textures, over the same second of frames.
+void BothWays(benchmark::internal::Benchmark* b) {
+    b->ArgName("textures")->Arg(0)->Arg(1)->Iterations(kSecondOfFrames);
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_YardFrame)->Apply(BothWays);
 
 // Every scene of the game, two seconds in (the first argument: its place in the game's list).
 void BM_GameSceneFrame(benchmark::State& state) {
@@ -320,22 +321,12 @@ BENCHMARK(BM_GameSceneFrame)
 void BM_BusyFrame(benchmark::State& state) {
     Frames(state, "Busy", 1);
 }
-BENCHMARK(BM_BusyFrame)
-    ->ArgName("textures")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(kSecondOfFrames)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrame)->Apply(BothWays);
 
 void BM_YardScreenshot(benchmark::State& state) {
     Frames(state, "Yard", state.range(0) ? 1 : 2);
 }
-BENCHMARK(BM_YardScreenshot)
-    ->ArgName("textures")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(kSecondOfFrames)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YardScreenshot)->Apply(BothWays);
 
 void BM_BusyFirstFrame(benchmark::State& state) {
     World world("Busy");
