@@ -18,6 +18,7 @@
 // BM_BusyZooming     frames of the window's policy while the camera zooms back and forth
 //                    between 5 and 4.3 (the driving zoom): pictures stretched while the zoom
 //                    moves, made anew when it rests; counters show the memory stays flat.
+//                    At the window's budget (32 MB at 1280x720) and at half as much again.
 
 #include <benchmark/benchmark.h>
 
@@ -341,7 +342,10 @@ BENCHMARK(BM_BusyFirstFrame)->Unit(benchmark::kMillisecond);
 void BM_BusyZooming(benchmark::State& state) {
     World world("Busy");
     backends::sdl::OffscreenTarget target(kWidth, kHeight);
-    backends::sdl::FrameRenderer frame(target.renderer());  // the window's policy
+    backends::sdl::SpriteCache::Options budget;  // the window's policy, at a budget in MB
+    budget.budgetBytes = static_cast<std::size_t>(state.range(0)) << 20;
+    budget.budgetBytesPerTargetPixel = 0;
+    backends::sdl::FrameRenderer frame(target.renderer(), SpritePath::Textures, budget);
     Ref<Camera> camera = Camera::main();
     long long n = 0;
     double worst = 0;
@@ -362,7 +366,12 @@ void BM_BusyZooming(benchmark::State& state) {
     state.counters["picture_MB"] = static_cast<double>(stats.bytes) / (1 << 20);
     state.counters["made_per_frame"] = static_cast<double>(stats.made) / static_cast<double>(n);
 }
-BENCHMARK(BM_BusyZooming)->Iterations(960)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyZooming)
+    ->ArgName("budget_MB")
+    ->Arg(32)
+    ->Arg(48)
+    ->Iterations(960)
+    ->Unit(benchmark::kMillisecond);
 
 // With BRICKLANE_BENCH_PICTURES=DIR, the pictures the two ways draw of each scene are
 // written there first (the triangles supersampled twice over, as screenshots were), to
