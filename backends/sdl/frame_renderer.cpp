@@ -130,6 +130,13 @@ void FrameRenderer::Draw(engine::Runtime& runtime, int width, int height) {
     const auto& input = runtime.Subsystem<engine::InputSystem>();
     engine::Vector2 screen{static_cast<float>(input.screenWidth()),
                            static_cast<float>(input.screenHeight())};
+    // A new scene's pictures are made in its first frames; the last scene's go first rather
+    // than idling out beside them, so a scene change does not hold both scenes' pictures.
+    const engine::Scene* scene = runtime.activeScene();
+    if (scene && scene->name() != sceneShown_) {
+        if (!sceneShown_.empty()) sprites_.ForgetPictures();
+        sceneShown_ = scene->name();
+    }
     engine::RenderList world = engine::CollectRenderList(runtime);
     engine::Color bg = world.camera.background;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -14,6 +14,7 @@
 // to compare against; it has no anti-aliasing of its own.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backends/sdl/draw.h"
@@ -77,6 +78,7 @@ class FrameRenderer {
     ShadeTiles shades_;
     std::unique_ptr<TextRenderer> text_;
     bool software_ = false;
+    std::string sceneShown_;  // the active scene of the last frame
 };
 
 }  // namespace backends::sdl

@@ -30,6 +30,7 @@ class SpriteDrawer {
     void EndFrame() { cache_.EndFrame(); }
     void SetTargetSize(int width, int height) { cache_.SetTargetSize(width, height); }
     const SpriteCache& cache() const { return cache_; }
+    void ForgetPictures() { cache_.Clear(); }
 
   private:
     void Copy(const SpriteCache::Picture& picture, const Affine2D& toPixels, int width,
