@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "backends/sdl/offscreen_renderer.h"
 #include "backends/sdl/text.h"
@@ -394,6 +395,46 @@ TEST_F(FrameRendererTest, AStretchedPictureAcrossTheEdgesReachesThem) {
     }
     Picture img{kW, kH, target.ReadPixels(true)};
     EXPECT_LT(MeanDifference(img, Screenshot()), 3);
+}
+
+}  // namespace
+}  // namespace apptest
+
+namespace apptest {
+namespace {
+
+// Pictures of a scene that is gone are freed when the next scene is first drawn, so the
+// window never holds two scenes' pictures at once.
+TEST(FrameRendererScenes, ASceneChangeFreesTheLastScenesPictures) {
+    Runtime rt;
+    rt.Subsystem<InputSystem>().SetScreenSize(kW, kH);
+    auto scene = [](const Sprite& sprite, int count) {
+        return [&sprite, count](Scene&) {
+            auto cam = GameObject::Create("Main Camera");
+            cam->tag = "MainCamera";
+            cam->AddComponent<Camera>();
+            for (int i = 0; i < count; ++i) {
+                auto go = GameObject::Create("Prop" + std::to_string(i));
+                go->transformRef().SetPosition({-6.f + 2.5f * static_cast<float>(i), 0, 0});
+                go->transformRef().SetLocalScale({0.5f + 0.25f * static_cast<float>(i), 1, 1});
+                go->AddComponent<SpriteRenderer>()->sprite = &sprite;
+            }
+        };
+    };
+    rt.RegisterScene("Busy", scene(Marked(), 5));
+    rt.RegisterScene("Quiet", scene(Square(), 1));
+    backends::sdl::OffscreenTarget target(kW, kH);
+    backends::sdl::FrameRenderer window(target.renderer());
+    ASSERT_TRUE(rt.LoadSceneImmediate("Busy"));
+    for (int i = 0; i < 3; ++i) {
+        rt.Step();
+        window.Draw(rt, kW, kH);
+    }
+    EXPECT_EQ(window.pictures().stats().pictures, 5);
+    ASSERT_TRUE(rt.LoadSceneImmediate("Quiet"));
+    rt.Step();
+    window.Draw(rt, kW, kH);
+    EXPECT_EQ(window.pictures().stats().pictures, 1) << "only the quiet scene's square";
 }
 
 }  // namespace
