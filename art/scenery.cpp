@@ -12,6 +12,11 @@ namespace {
 namespace p = palette;
 constexpr float kLine = p::OutlineWidth;
 constexpr float kHalf = kStripWidth / 2;
+// Each strip reaches this far past its neighbours' edges: strips drawn as anti-aliased
+// pictures would otherwise each cover the pixels at a join only in part, and the sky would
+// show through them as a thin line. The waves repeat, so the overlap matches.
+constexpr float kOverlap = 0.05f;
+constexpr float kReach = kHalf + kOverlap;
 
 // Sum of sines, each with a whole number of periods across the strip.
 struct Wave {
@@ -35,7 +40,7 @@ struct Wave {
         std::vector<Vector2> pts;
         int n = static_cast<int>(std::lround(kStripWidth / step));
         for (int i = 0; i <= n; ++i) {
-            float x = kHalf - kStripWidth * static_cast<float>(i) / static_cast<float>(n);
+            float x = kReach - 2 * kReach * static_cast<float>(i) / static_cast<float>(n);
             pts.push_back({x, At(x)});
         }
         return pts;
@@ -46,7 +51,7 @@ struct Wave {
 // neighbouring strips show no seam.
 void Band(Sprite& s, const Wave& wave, float bottom, Color top, Color low, Color line,
           float lineWidth) {
-    std::vector<Vector2> pts{{-kHalf, bottom}, {kHalf, bottom}};
+    std::vector<Vector2> pts{{-kReach, bottom}, {kReach, bottom}};
     std::vector<Vector2> edge = wave.TopEdge(0.4f);
     pts.insert(pts.end(), edge.begin(), edge.end());
     s.Polygon(pts, top).Gradient(top, low);
@@ -68,7 +73,7 @@ Sprite TreeSprite() {
 
 Sprite SkySprite() {
     Sprite s("Sky");
-    s.RoundedRect({0, 0}, {kStripWidth, 12}, 0, p::Sky).Gradient(p::SkyTop, p::SkyHorizon);
+    s.RoundedRect({0, 0}, {2 * kReach, 12}, 0, p::Sky).Gradient(p::SkyTop, p::SkyHorizon);
     return s;
 }
 
@@ -87,7 +92,7 @@ Sprite HillsSprite(const Sprite& tree) {
 
 Sprite GroundSprite() {
     Sprite s("Ground");
-    s.RoundedRect({0, -0.4f}, {kStripWidth, 3.2f}, 0, p::Earth)
+    s.RoundedRect({0, -0.4f}, {2 * kReach, 3.2f}, 0, p::Earth)
         .Gradient(p::EarthLight, p::EarthDark);
     Wave layer{-0.9f, {{0.12f, 4, 0.3f}, {0.05f, 11, 1.0f}}};
     Band(s, layer, -2, Shade(p::Earth, -0.08f), Shade(p::EarthDark, -0.1f), p::EarthDark, 0);

@@ -17,8 +17,8 @@ AudioSystem::AudioSystem(Runtime& runtime) : runtime_(runtime) {
 }
 
 void AudioSystem::RegisterClip(AudioClip clip) {
-    if (clip.samples && clip.length <= 0 && clip.sampleRate > 0)
-        clip.length = static_cast<float>(clip.samples->size()) / clip.sampleRate;
+    if (clip.length <= 0 && clip.sampleRate > 0)
+        clip.length = static_cast<float>(clip.sampleCount()) / static_cast<float>(clip.sampleRate);
     std::string key = clip.name;
     clips_[key] = std::move(clip);
 }

@@ -4,6 +4,7 @@
 // itself, in real time, so headless runs and tests see exactly what a player would hear;
 // a backend that makes real sound attaches an AudioOutput and is told every change.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,11 +15,15 @@
 
 namespace engine {
 
+// The samples are mono, either as floats -1..1 or at 16 bits (full scale 32767), which is
+// how the game's synthesised clips are kept: half the memory, and what the sound card plays.
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
-    std::shared_ptr<const std::vector<float>> samples;  // mono, -1..1
-    float length = 0;                                   // seconds
+    std::shared_ptr<const std::vector<float>> samples;
+    std::shared_ptr<const std::vector<std::int16_t>> pcm16;
+    float length = 0;  // seconds
+    size_t sampleCount() const { return pcm16 ? pcm16->size() : samples ? samples->size() : 0; }
 };
 
 // A backend's sound device. Voice ids are the runtime's source ids.

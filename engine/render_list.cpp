@@ -48,8 +48,8 @@ RenderList CollectRenderList(Runtime& runtime) {
                     if (sr->flipX || sr->flipY)
                         m = m *
                             Affine2D{sr->flipX ? -1.f : 1.f, 0, 0, sr->flipY ? -1.f : 1.f, 0, 0};
-                    item.sprite = {&sr->sprite->Tessellate(), m, sr->color, sr->sortingOrder,
-                                   item.z};
+                    item.sprite = {&sr->sprite->Tessellate(), m,      sr->color,
+                                   sr->sortingOrder,          item.z, sr};
                     list.world.push_back(std::move(item));
                 } else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) {
                     if (ps->particles().empty()) continue;

@@ -20,6 +20,9 @@ struct WorldSprite {
     Color tint;
     int sortingOrder = 0;
     float z = 0;
+    // The component that draws it, the same from frame to frame: lets a backend that keeps
+    // per-sprite state (a picture at the scale it is shown) tell one sprite from another.
+    const void* owner = nullptr;
 };
 
 struct WorldDot {

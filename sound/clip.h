@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "sound/pcm16.h"
+
 namespace sound {
 
 struct Clip {
     std::string name;
     int sampleRate = 44100;
-    std::vector<float> samples;  // mono, -1..1
+    Pcm16 samples;  // mono, read as -1..1
     // A loopable clip may be played end-to-start without a click: its last sample leads into
     // its first as smoothly as any two neighbours inside it.
     bool loopable = false;

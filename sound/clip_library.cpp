@@ -27,11 +27,11 @@ Clip SynthesizeClip(std::string_view name) {
     if (!recipe) return clip;
     clip.sampleRate = recipe->sampleRate;
     clip.loopable = recipe->loopable;
-    clip.samples = recipe->make();
+    std::vector<float> samples = recipe->make();
     // A one-shot must begin and end on silence, or it clicks however quietly it is played.
-    if (!clip.loopable) dsp::FadeEdges(clip.samples, clip.sampleRate);
-    dsp::Normalise(clip.samples);
-    clip.samples.shrink_to_fit();
+    if (!clip.loopable) dsp::FadeEdges(samples, clip.sampleRate);
+    dsp::Normalise(samples);
+    clip.samples = samples;
     return clip;
 }
 

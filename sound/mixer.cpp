@@ -176,7 +176,7 @@ int Mixer::RampMaster(int frames) {
 }
 
 float Mixer::SampleAt(const Voice& voice) const {
-    const std::vector<float>& s = voice.clip->samples;
+    const Pcm16& s = voice.clip->samples;
     const std::size_t i = static_cast<std::size_t>(voice.position);
     const float frac = static_cast<float>(voice.position - static_cast<double>(i));
     const float a = s[i];

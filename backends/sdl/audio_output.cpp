@@ -4,18 +4,21 @@ namespace backends::sdl {
 
 MixerOutput::MixerOutput(sound::Mixer& mixer, const sound::ClipLibrary* library) : mixer_(mixer) {
     if (!library) return;
-    for (const sound::Clip& c : library->Clips()) borrowed_[&c.samples] = &c;
+    for (const sound::Clip& c : library->Clips()) borrowed_[&c.samples.pcm()] = &c;
 }
 
 const sound::Clip* MixerOutput::MixerClip(const engine::AudioClip& clip) {
-    const std::vector<float>* key = clip.samples.get();
+    const void* key = clip.pcm16 ? static_cast<const void*>(clip.pcm16.get())
+                                 : static_cast<const void*>(clip.samples.get());
     if (!key) return nullptr;
     if (auto it = borrowed_.find(key); it != borrowed_.end()) return it->second;
     auto& copy = copied_[key];
     if (!copy.clip) {
-        copy.source = clip.samples;
-        copy.clip = std::make_unique<sound::Clip>(
-            sound::Clip{clip.name, clip.sampleRate, *clip.samples, false});
+        copy.source = clip.pcm16 ? std::shared_ptr<const void>(clip.pcm16)
+                                 : std::shared_ptr<const void>(clip.samples);
+        copy.clip = std::make_unique<sound::Clip>(sound::Clip{
+            clip.name, clip.sampleRate,
+            clip.pcm16 ? sound::Pcm16::FromPcm(*clip.pcm16) : sound::Pcm16(*clip.samples), false});
     }
     return copy.clip.get();
 }

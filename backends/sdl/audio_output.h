@@ -5,8 +5,8 @@
 // milliseconds, so starts, stops and loop points never click.
 //
 // Clips from the game's clip library are played in place. Any other clip (a test's, say)
-// is copied once into the mixer's format and kept for as long as this output lives, since
-// a voice may still be reading it.
+// is copied once into the mixer's format (16-bit samples) and kept for as long as this
+// output lives, since a voice may still be reading it.
 
 #include <map>
 #include <memory>
@@ -37,14 +37,15 @@ class MixerOutput : public engine::AudioOutput {
 
   private:
     struct CopiedClip {
-        std::shared_ptr<const std::vector<float>> source;  // keeps the key alive
+        std::shared_ptr<const void> source;  // keeps the key alive
         std::unique_ptr<sound::Clip> clip;
     };
     const sound::Clip* MixerClip(const engine::AudioClip& clip);
 
     sound::Mixer& mixer_;
-    std::map<const std::vector<float>*, const sound::Clip*> borrowed_;
-    std::map<const std::vector<float>*, CopiedClip> copied_;
+    // Keyed by the address of the engine clip's samples (16-bit or float).
+    std::map<const void*, const sound::Clip*> borrowed_;
+    std::map<const void*, CopiedClip> copied_;
     std::map<int, sound::Mixer::VoiceId> voices_;
 };
 

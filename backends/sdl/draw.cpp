@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "backends/sdl/triangle_batch.h"
@@ -69,7 +70,7 @@ OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_
         engine::Debug::LogError("offscreen target needs a positive size", "Draw");
         return;
     }
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_)
         engine::Debug::LogError(std::string("cannot create offscreen target: ") + SDL_GetError(),
@@ -89,23 +90,51 @@ void OffscreenTarget::Clear(engine::Color color) {
     SDL_RenderClear(renderer_);
 }
 
-std::vector<std::uint8_t> OffscreenTarget::ReadPixels() const {
+std::vector<std::uint8_t> OffscreenTarget::ReadPixels(bool opaque) const {
     if (!renderer_) return {};
     SDL_RenderFlush(renderer_);  // drawing is batched until a flush
     std::vector<std::uint8_t> out(static_cast<size_t>(width_) * height_ * 4);
-    const auto* src = static_cast<const std::uint8_t*>(surface_->pixels);
-    for (int y = 0; y < height_; ++y)
-        std::copy_n(src + static_cast<size_t>(y) * surface_->pitch, static_cast<size_t>(width_) * 4,
-                    out.begin() + static_cast<std::ptrdiff_t>(y) * width_ * 4);
+    const std::uint32_t alpha = opaque ? 0xff000000u : 0;
+    // ARGB8888 words to R G B A bytes: on a little-endian machine that swaps red and blue
+    // in each word, which the compiler turns into a few vector instructions (several times
+    // quicker than SDL_ConvertPixels).
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* src = Row(y);
+        std::uint8_t* dst = out.data() + static_cast<size_t>(y) * width_ * 4;
+        if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+            for (int x = 0; x < width_; ++x) {
+                std::uint32_t p = src[x];
+                p = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16) | alpha;
+                std::memcpy(dst + static_cast<size_t>(x) * 4, &p, 4);
+            }
+        } else {
+            for (int x = 0; x < width_; ++x) {
+                const std::uint32_t p = src[x];
+                dst[x * 4] = static_cast<std::uint8_t>(p >> 16);
+                dst[x * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
+                dst[x * 4 + 2] = static_cast<std::uint8_t>(p);
+                dst[x * 4 + 3] = static_cast<std::uint8_t>((p | alpha) >> 24);
+            }
+        }
+    }
     return out;
 }
 
-Rgba OffscreenTarget::PixelAt(int x, int y) const {
-    if (!renderer_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+const std::uint32_t* OffscreenTarget::Row(int y) const {
+    if (!renderer_ || y < 0 || y >= height_) return nullptr;
     SDL_RenderFlush(renderer_);
-    const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) +
-                    static_cast<size_t>(y) * surface_->pitch + static_cast<size_t>(x) * 4;
-    return {p[0], p[1], p[2], p[3]};
+    return reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(surface_->pixels) +
+        static_cast<size_t>(y) * surface_->pitch);
+}
+
+Rgba OffscreenTarget::PixelAt(int x, int y) const {
+    if (x < 0 || x >= width_) return {};
+    const std::uint32_t* row = Row(y);
+    if (!row) return {};
+    std::uint32_t p = row[x];
+    return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+            static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
 }
 
 }  // namespace backends::sdl

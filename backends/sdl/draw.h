@@ -51,7 +51,9 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
-// An RGBA32 surface of width x height with a software renderer drawing into it.
+// A surface of width x height with a software renderer drawing into it. The pixels are kept
+// as ARGB8888, the layout SDL's fastest blending blitters work in; ReadPixels and PixelAt
+// turn them into R G B A bytes.
 class OffscreenTarget {
   public:
     OffscreenTarget(int width, int height);
@@ -65,9 +67,13 @@ class OffscreenTarget {
     int height() const { return height_; }
 
     void Clear(engine::Color color);
-    // Every pixel, rows top to bottom, 4 bytes R G B A each; empty when not valid.
-    std::vector<std::uint8_t> ReadPixels() const;
+    // Every pixel, rows top to bottom, 4 bytes R G B A each; empty when not valid. `opaque`:
+    // every alpha 255 (a frame of the game is opaque; blending leaves the odd 254 behind).
+    std::vector<std::uint8_t> ReadPixels(bool opaque = false) const;
     Rgba PixelAt(int x, int y) const;  // zero outside the target
+    // Row `y` (0 on top) as ARGB8888 values, after everything queued has been drawn; null
+    // when not valid or out of range.
+    const std::uint32_t* Row(int y) const;
 
   private:
     int width_, height_;

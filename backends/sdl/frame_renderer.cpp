@@ -112,8 +112,17 @@ TextPlacement PlaceText(const engine::UIDrawItem& item) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), batch_(renderer), text_(std::make_unique<TextRenderer>(renderer)) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SpritePath path, SpriteCache::Options cache)
+    : renderer_(renderer),
+      path_(path),
+      batch_(renderer),
+      sprites_(renderer, batch_, cache),
+      shades_(renderer),
+      text_(std::make_unique<TextRenderer>(renderer)) {
+    SDL_RendererInfo info;
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -121,6 +130,13 @@ void FrameRenderer::Draw(engine::Runtime& runtime, int width, int height) {
     const auto& input = runtime.Subsystem<engine::InputSystem>();
     engine::Vector2 screen{static_cast<float>(input.screenWidth()),
                            static_cast<float>(input.screenHeight())};
+    // A new scene's pictures are made in its first frames; the last scene's go first rather
+    // than idling out beside them, so a scene change does not hold both scenes' pictures.
+    const engine::Scene* scene = runtime.activeScene();
+    if (scene && scene->name() != sceneShown_) {
+        if (!sceneShown_.empty()) sprites_.ForgetPictures();
+        sceneShown_ = scene->name();
+    }
     engine::RenderList world = engine::CollectRenderList(runtime);
     engine::Color bg = world.camera.background;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -128,16 +144,30 @@ void FrameRenderer::Draw(engine::Runtime& runtime, int width, int height) {
     SDL_RenderClear(renderer_);
     DrawWorld(world, width, height);
     DrawUI(engine::CollectUIDrawList(runtime), screen, width, height);
+    EndFrame();
+}
+
+void FrameRenderer::EndFrame() {
+    batch_.Flush();
+    sprites_.EndFrame();
+}
+
+void FrameRenderer::DrawSprite(const engine::Mesh& mesh, const Affine2D& toPixels,
+                               engine::Color tint, float fill, const void* owner) {
+    if (path_ == SpritePath::Textures) return sprites_.Draw(mesh, toPixels, tint, fill, owner);
+    AddFilled(batch_, mesh, toPixels, tint, fill);
 }
 
 void FrameRenderer::DrawWorld(const engine::RenderList& list, int width, int height) {
+    sprites_.SetTargetSize(width, height);
     Affine2D view =
         Affine2D::WorldToPixels(list.camera.center, list.camera.orthographicSize, width, height);
     for (const auto& item : list.world) {
         if (item.isDots) {
             DrawDots(item.dots, view);
         } else if (item.sprite.mesh) {
-            batch_.Add(*item.sprite.mesh, view * ToSdl(item.sprite.toWorld), item.sprite.tint);
+            DrawSprite(*item.sprite.mesh, view * ToSdl(item.sprite.toWorld), item.sprite.tint, 1,
+                       item.sprite.owner);
         }
     }
     batch_.Flush();
@@ -146,14 +176,15 @@ void FrameRenderer::DrawWorld(const engine::RenderList& list, int width, int hei
 void FrameRenderer::DrawDots(const std::vector<engine::WorldDot>& dots, const Affine2D& view) {
     for (const engine::WorldDot& dot : dots) {
         const engine::Mesh& mesh = dot.mesh ? *dot.mesh : UnitDot();
-        batch_.Add(mesh, view * Affine2D::TRS(dot.position, 0, {dot.radius, dot.radius}),
-                   dot.color);
+        DrawSprite(mesh, view * Affine2D::TRS(dot.position, 0, {dot.radius, dot.radius}), dot.color,
+                   1, nullptr);
     }
 }
 
 void FrameRenderer::DrawUI(const std::vector<engine::UIDrawItem>& items, engine::Vector2 screen,
                            int width, int height) {
     if (screen.x <= 0 || screen.y <= 0) return;
+    sprites_.SetTargetSize(width, height);
     float kx = static_cast<float>(width) / screen.x, ky = static_cast<float>(height) / screen.y;
     Affine2D toPixels{kx, 0, 0, -ky, 0, static_cast<float>(height)};
     for (const engine::UIDrawItem& item : items) {
@@ -171,11 +202,38 @@ void FrameRenderer::DrawImage(const engine::UIDrawItem& item, const Affine2D& to
     if (item.pressed) m = m * ScaleAbout(item.localRect.center(), kPressedScale);
     if (item.sprite) {
         const engine::Mesh& mesh = item.sprite->Tessellate();
-        AddFilled(batch_, mesh, m * Fit(mesh.bounds(), item.localRect), item.color,
-                  item.fillAmount);
+        const engine::Rect& bounds =
+            path_ == SpritePath::Textures ? sprites_.Bounds(mesh) : mesh.bounds();
+        DrawSprite(mesh, m * Fit(bounds, item.localRect), item.color, item.fillAmount, item.object);
     } else {
-        AddFilled(batch_, RectMesh(item.localRect), m, item.color, item.fillAmount);
+        DrawRect(item, m);
     }
+}
+
+// A plain rectangle upright on the screen is one filled rectangle; a turned one, triangles.
+void FrameRenderer::DrawRect(const engine::UIDrawItem& item, const Affine2D& m) {
+    const float fill = engine::Mathf::Clamp01(item.fillAmount);
+    const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
+    if (path_ == SpritePath::Triangles || !upright)
+        return AddFilled(batch_, RectMesh(item.localRect), m, item.color, item.fillAmount);
+    const engine::Rect& r = item.localRect;
+    engine::Vector2 p = m.Apply({r.x, r.y}), q = m.Apply({r.x + r.width * fill, r.y + r.height});
+    // Whole-pixel edges, where the triangles of the same rectangle would have them.
+    float x0 = std::round(std::min(p.x, q.x)), x1 = std::round(std::max(p.x, q.x));
+    float y0 = std::round(std::min(p.y, q.y)), y1 = std::round(std::max(p.y, q.y));
+    if (!(x1 > x0 && y1 > y0 && fill > 0 && item.color.a > 0)) return;
+    batch_.Flush();
+    const engine::Color& c = item.color;
+    SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Color colour{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    const SDL_Rect whole{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                         static_cast<int>(y1 - y0)};
+    constexpr int kLargeShade = 64 * 64;  // pixels; below it a fill is as quick
+    if (software_ && c.a < 1 && whole.w * whole.h >= kLargeShade && shades_.Fill(whole, colour))
+        return;
+    SDL_SetRenderDrawBlendMode(renderer_, c.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    SDL_RenderFillRectF(renderer_, &rect);
 }
 
 // Text is laid out upright in the element's rectangle; a turned label is not needed by

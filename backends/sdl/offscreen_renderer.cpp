@@ -2,16 +2,23 @@
 
 #include <algorithm>
 
-#include "backends/sdl/frame_renderer.h"
-
 namespace backends::sdl {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, int supersample)
+OffscreenRenderer::OffscreenRenderer(int width, int height, int supersample, SpritePath path)
     : width_(width),
       height_(height),
       supersample_(std::max(1, supersample)),
       target_(width * supersample_, height * supersample_) {
-    if (target_.valid()) frame_ = std::make_unique<FrameRenderer>(target_.renderer());
+    if (target_.valid())
+        frame_ = std::make_unique<FrameRenderer>(target_.renderer(), path, ExactPictures());
+}
+
+SpriteCache::Options OffscreenRenderer::ExactPictures() {
+    SpriteCache::Options options;
+    options.settleFrames = 1;           // a sprite at rest is exact from its first frame,
+    options.moving = 0.005f;            // a moving one at its exact scale (particles stay loose)
+    options.refineSamplesPerFrame = 0;  // a picture has to be right when it is taken
+    return options;
 }
 
 OffscreenRenderer::~OffscreenRenderer() = default;
@@ -19,8 +26,9 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 Image OffscreenRenderer::Render(engine::Runtime& runtime) {
     if (!frame_) return {};
     frame_->Draw(runtime, target_.width(), target_.height());
-    if (supersample_ == 1) return {width_, height_, target_.ReadPixels()};
-    return Downsample(target_.ReadPixels(), width_, height_, supersample_);
+    // A frame is opaque, as the window is.
+    if (supersample_ == 1) return {width_, height_, target_.ReadPixels(true)};
+    return Downsample(target_.ReadPixels(true), width_, height_, supersample_);
 }
 
 Image Downsample(const std::vector<std::uint8_t>& rgba, int width, int height, int k) {
@@ -32,7 +40,9 @@ Image Downsample(const std::vector<std::uint8_t>& rgba, int width, int height, i
         std::fill(sums.begin(), sums.end(), 0);
         for (int dy = 0; dy < k; ++dy) {
             const std::uint8_t* row = rgba.data() + (static_cast<size_t>(y) * k + dy) * bigRow;
-            for (size_t i = 0; i < bigRow; ++i) sums[(i / (4 * k)) * 4 + i % 4] += row[i];
+            for (int x = 0; x < width; ++x)
+                for (int dx = 0; dx < k; ++dx, row += 4)
+                    for (int c = 0; c < 4; ++c) sums[static_cast<size_t>(x) * 4 + c] += row[c];
         }
         std::uint8_t* dst = out.rgba.data() + static_cast<size_t>(y) * width * 4;
         for (size_t i = 0; i < sums.size(); ++i)

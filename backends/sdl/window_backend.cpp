@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
-#include <cstring>
+#include <string_view>
 
 #include "backends/sdl/frame_renderer.h"
 #include "backends/sdl/png.h"
@@ -59,22 +63,54 @@ int ButtonOf(Uint8 sdlButton) {
     }
 }
 
-// Mesa's CPU rasterizers call themselves accelerated; drawing four times the pixels there
-// costs more frames than the smoother edges are worth.
-bool SoftwareOpenGl(const SDL_RendererInfo& info) {
-    if (std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned kGlRenderer = 0x1F01;
-    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
-    if (!name) return false;
-    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
-        if (std::strstr(name, soft)) return true;
-    return false;
-}
-
 engine::InputSystem& InputOf(engine::Runtime& runtime) {
     return runtime.Subsystem<engine::InputSystem>();
+}
+
+// An X display that offers no direct rendering (Xvfb, a remote display) leaves GL to
+// Mesa's software rasteriser. Asked of the display itself, before GL is loaded at all:
+// once loaded, its libraries stay in memory.
+bool XDisplayHasNoGpu() {
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!video || std::string_view(video) != "x11") return false;
+    void* x11 = SDL_LoadObject("libX11.so.6");
+    if (!x11) return false;
+    using Open = void* (*)(const char*);
+    using Query = int (*)(void*, const char*, int*, int*, int*);
+    using Close = int (*)(void*);
+    auto open = reinterpret_cast<Open>(SDL_LoadFunction(x11, "XOpenDisplay"));
+    auto query = reinterpret_cast<Query>(SDL_LoadFunction(x11, "XQueryExtension"));
+    auto close = reinterpret_cast<Close>(SDL_LoadFunction(x11, "XCloseDisplay"));
+    bool noGpu = false;
+    if (void* display = open && query && close ? open(nullptr) : nullptr) {
+        int opcode = 0, event = 0, error = 0;
+        noGpu = !query(display, "DRI3", &opcode, &event, &error) &&
+                !query(display, "DRI2", &opcode, &event, &error);
+        close(display);
+    }
+    SDL_UnloadObject(x11);
+    return noGpu;
+}
+
+// Mesa's GL without a graphics card (llvmpipe, softpipe) draws on the processor as SDL's
+// own software renderer does, but keeps every texture in the game's memory besides its own
+// compiler (some 80 MB in all); SDL's software renderer copies the same pictures with none
+// of that.
+bool DrawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).rfind("opengl", 0) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kRendererName = 0x1F01;  // GL_RENDERER
+    const auto* name = reinterpret_cast<const char*>(getString(kRendererName));
+    if (!name) return false;
+    const std::string_view gl(name);
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (gl.find(cpu) != std::string_view::npos) return true;
+    return false;
 }
 
 }  // namespace
@@ -85,11 +121,41 @@ WindowBackend::WindowBackend(const WindowOptions& options) {
         return;
     }
     startedVideo_ = true;
+#if defined(__GLIBC__)
+    // Sprite pictures come and go by the megabyte as scenes change. Left to itself glibc
+    // raises the size it maps separately after each such free and then keeps freed pictures
+    // in a heap it can seldom give back; a fixed threshold returns every one to the system.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // Touches arrive as touches; the mouse events SDL would make up from them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (XDisplayHasNoGpu()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!OpenWindow(options, SDL_RENDERER_SOFTWARE)) return;
+    } else if (!OpenWindow(options, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
+        return;
+    } else if (DrawsOnTheCpu(renderer_)) {
+        // The window is made again without GL, or SDL would still put its frames through GL.
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!OpenWindow(options, SDL_RENDERER_SOFTWARE)) return;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The sprites' pictures are anti-aliased, so frames are drawn at the window's own size.
+    frame_ = std::make_unique<FrameRenderer>(renderer_);
+    SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+bool WindowBackend::OpenWindow(const WindowOptions& options, Uint32 rendererFlags) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ =
@@ -97,32 +163,20 @@ WindowBackend::WindowBackend(const WindowOptions& options) {
                          std::max(1, options.width), std::max(1, options.height), flags);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
-        return;
+        return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error_ = std::string("cannot draw in the window: ") + SDL_GetError();
-        return;
+        return false;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        // Drawing at twice the size and filtering down smooths the edges of the vector art;
-        // worth it where a GPU does the work, too slow for the software renderer.
-        supersample_ = (info.flags & SDL_RENDERER_ACCELERATED) &&
-                       (info.flags & SDL_RENDERER_TARGETTEXTURE) && !SoftwareOpenGl(info);
-    }
-    frame_ = std::make_unique<FrameRenderer>(renderer_);
-    SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
-    lastPresent_ = SDL_GetPerformanceCounter();
+    return true;
 }
 
 WindowBackend::~WindowBackend() {
-    frame_.reset();  // its text textures belong to the renderer
-    if (canvas_) SDL_DestroyTexture(canvas_);
+    frame_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -216,30 +270,7 @@ void WindowBackend::HandleFinger(const SDL_Event& e, engine::Runtime& runtime) {
     if (e.type == SDL_FINGERUP) fingers_.erase(it);
 }
 
-bool WindowBackend::PrepareSupersampling() {
-    int w = pixelWidth_ * 2, h = pixelHeight_ * 2;
-    if (canvas_ && canvasWidth_ == w && canvasHeight_ == h) return true;
-    if (canvas_) SDL_DestroyTexture(canvas_);
-    canvas_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!canvas_) {
-        supersample_ = false;  // e.g. larger than the GPU allows: draw at window size
-        return false;
-    }
-    SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
-    canvasWidth_ = w;
-    canvasHeight_ = h;
-    return true;
-}
-
 void WindowBackend::DrawFrame(engine::Runtime& runtime) {
-    if (supersample_ && PrepareSupersampling()) {
-        SDL_SetRenderTarget(renderer_, canvas_);
-        frame_->Draw(runtime, canvasWidth_, canvasHeight_);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
-        return;
-    }
     frame_->Draw(runtime, pixelWidth_, pixelHeight_);
 }
 

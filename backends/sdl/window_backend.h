@@ -25,7 +25,6 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace engine {
@@ -74,18 +73,15 @@ class WindowBackend : public engine::Backend {
     int pixelHeight() const { return pixelHeight_; }
 
   private:
+    bool OpenWindow(const WindowOptions& options, std::uint32_t rendererFlags);
     void Handle(const SDL_Event& e, engine::Runtime& runtime);
     void HandleFinger(const SDL_Event& e, engine::Runtime& runtime);
     void SyncSize(engine::Runtime& runtime);
     void DrawFrame(engine::Runtime& runtime);
-    bool PrepareSupersampling();
     void WaitForNextFrame();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* canvas_ = nullptr;  // supersampled frame, when the renderer can
-    int canvasWidth_ = 0, canvasHeight_ = 0;
-    bool supersample_ = false;
     std::unique_ptr<FrameRenderer> frame_;
     std::string error_;
     bool startedVideo_ = false;

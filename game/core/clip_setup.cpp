@@ -9,7 +9,7 @@ void RegisterClipLibrary(engine::AudioSystem& audio,
         engine::AudioClip out;
         out.name = clip.name;
         out.sampleRate = clip.sampleRate;
-        out.samples = std::shared_ptr<const std::vector<float>>(library, &clip.samples);
+        out.pcm16 = std::shared_ptr<const std::vector<std::int16_t>>(library, &clip.samples.pcm());
         audio.RegisterClip(std::move(out));
     }
 }

@@ -16,7 +16,10 @@ Sprite Plaster(const char* name, Vector2 size, int seed) {
     Sprite s(name);
     const Vector2 h = size / 2;
     const Color plaster = Color::Hex(0xc9c3b8), dark = Color::Hex(0xa9a296);
-    s.Polygon({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, plaster)
+    // A hair past the tile's size, so neighbours drawn as anti-aliased pictures overlap
+    // where they meet instead of letting the wall behind show through as a thin line.
+    const Vector2 r = h + Vector2{0.012f, 0.012f};
+    s.Polygon({{-r.x, -r.y}, {r.x, -r.y}, {r.x, r.y}, {-r.x, r.y}}, plaster)
         .Gradient(Lighter(plaster, 0.1f), Darker(plaster, 0.05f));
     for (int i = 0; i < 3; ++i) {
         float y = -h.y + size.y * (0.25f + 0.25f * static_cast<float>(i));
