@@ -21,6 +21,7 @@
 #include "tests/app/chain_run_test.h"
 #include "tests/game/flow/stub_chain.h"
 #include "tests/support/scene_test.h"
+#include "tests/support/scratch_folder.h"
 
 namespace apptest {
 namespace {
@@ -158,17 +159,7 @@ struct Outcome {
 
 class AutoplayCommandTest : public ::testing::Test {
   protected:
-    AutoplayCommandTest() {
-        dir = fs::temp_directory_path() /
-              ("bricklane-autoplay-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    ~AutoplayCommandTest() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    AutoplayCommandTest() { fs::create_directories(dir / "data"); }
     Outcome Autoplay(const std::string& args) {
         const fs::path out = dir / "out.txt";
         std::string cmd = std::string(BRICKLANE_EXE) + " autoplay --data-dir '" +
@@ -190,7 +181,8 @@ class AutoplayCommandTest : public ::testing::Test {
     static bool Has(const std::string& text, const std::string& part) {
         return text.find(part) != std::string::npos;
     }
-    fs::path dir;
+    testsupport::ScratchFolder scratch{"autoplay"};
+    const fs::path dir = scratch.path();
 };
 
 // From a fresh folder: the policy, the bar, the menu, Play, Building, level 1, and on round

@@ -15,6 +15,7 @@
 #include "backends/sdl/png.h"
 #include "engine/ui_rect_transform.h"
 #include "tests/app/yard_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace apptest {
 namespace {
@@ -39,17 +40,6 @@ backends::CapturedFrame::Pixel PixelOfPng(const backends::sdl::Image& image, Pix
 
 class CommandTest : public ::testing::Test {
   protected:
-    CommandTest() {
-        dir = fs::temp_directory_path() /
-              ("bricklane-command-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    ~CommandTest() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
     // Runs the game with `args` (and its data in the test's folder); `prefix` goes before
     // the executable (environment settings, a wrapper).
     Outcome Run(const std::string& args, const std::string& prefix = "") {
@@ -72,7 +62,8 @@ class CommandTest : public ::testing::Test {
         return Quoted(p.string());
     }
 
-    fs::path dir;
+    testsupport::ScratchFolder scratch{"command"};
+    const fs::path dir = scratch.path();
 };
 
 TEST_F(CommandTest, BadOptionsGetOneLineAndStatusTwo) {

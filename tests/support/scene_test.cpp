@@ -1,10 +1,7 @@
 #include "tests/support/scene_test.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 
 #include "app/game_setup.h"
@@ -26,22 +23,9 @@ namespace {
 // scene carries them.
 constexpr const char* kBootScene = "SceneTestBoot";
 
-std::filesystem::path FreshFolder() {
-    std::random_device rd;
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string leaf = "bricklane-scene-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(rd()) + "-" + (test ? test->name() : "test");
-    for (char& c : leaf)
-        if (c == '/') c = '_';
-    auto folder = std::filesystem::temp_directory_path() / leaf;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 }  // namespace
 
-SceneTest::SceneTest() : folder_(FreshFolder()) {
+SceneTest::SceneTest() {
     serviceConfig = services::SimConfig::QuickAds();
     // No app-open ad over the scene at start-up: a test closes the ads it asks for.
     serviceConfig.admob.Format(services::SimAdFormat::AppOpen).fill = 0;
@@ -52,16 +36,14 @@ SceneTest::~SceneTest() {
     player_.reset();
     runtime_.reset();  // first: its components talk to the simulated services as they go
     app::TearDownServices();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
 }
 
 void SceneTest::StartRun() {
     if (runtime_) return;
-    std::ofstream(folder_ / services::kSimConfigFileName)
+    std::ofstream(folder_.path() / services::kSimConfigFileName)
         << services::SimConfigToJson(serviceConfig);
     engine::RuntimeOptions options;
-    options.dataPath = folder_;
+    options.dataPath = folder_.path();
     auto headless = std::make_unique<backends::HeadlessBackend>();
     backend_ = headless.get();
     options.backend = std::move(headless);
@@ -69,7 +51,7 @@ void SceneTest::StartRun() {
     app::SetUpRuntime(*runtime_);
     // The same analytics stand-ins as the game's, also keeping every call for the test.
     services::AnalyticsServices::SetCurrent(
-        std::make_shared<services::SimulatedAnalytics>(folder_, /*keepInMemory=*/true));
+        std::make_shared<services::SimulatedAnalytics>(folder_.path(), /*keepInMemory=*/true));
     runtime_->RegisterScene(kBootScene,
                             [](engine::Scene& scene) { SpawnPersistentObjects(scene); });
     player_ = std::make_unique<engine::ScriptedPlayer>(*runtime_);
@@ -141,7 +123,7 @@ bool SceneTest::WaitForScene(const std::string& scene, float seconds) {
 LevelStatus SceneTest::SavedProgress() const {
     LevelStatus status = LevelStatus::Initial();
     std::vector<LevelStatus*> entries{&status};
-    LoadEntries(folder_, PersistableSO::kDefaultPersisterName, entries);
+    LoadEntries(folder_.path(), PersistableSO::kDefaultPersisterName, entries);
     return status;
 }
 
@@ -165,7 +147,7 @@ std::vector<std::string> SceneTest::AnalyticsCalls() const {
 std::vector<std::string> SceneTest::AnalyticsLines(const std::string& service) const {
     IdleAnalytics();
     std::vector<std::string> lines;
-    std::ifstream in(folder_ / "analytics" / (service + ".jsonl"));
+    std::ifstream in(folder_.path() / "analytics" / (service + ".jsonl"));
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) lines.push_back(line);
     return lines;

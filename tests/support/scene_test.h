@@ -36,6 +36,7 @@
 #include "engine/scripted_player.h"
 #include "game/core/level_status.h"
 #include "services/device/sim_config.h"
+#include "tests/support/scratch_folder.h"
 
 namespace backends {
 class HeadlessBackend;
@@ -106,14 +107,14 @@ class SceneTest : public ::testing::Test {
     std::vector<std::string> ProgressEvents() const;
 
     engine::Runtime& rt() const { return *runtime_; }
-    const std::filesystem::path& dataFolder() const { return folder_; }
+    const std::filesystem::path& dataFolder() const { return folder_.path(); }
     backends::HeadlessBackend& backend() const { return *backend_; }
 
     engine::ScriptedPlayer& player() { return *player_; }
     engine::LogCapture console;
 
   private:
-    std::filesystem::path folder_;
+    testsupport::ScratchFolder folder_{"scene"};  // first in, last out: after the runtime
     std::unique_ptr<engine::Runtime> runtime_;
     backends::HeadlessBackend* backend_ = nullptr;
     std::unique_ptr<engine::ScriptedPlayer> player_;

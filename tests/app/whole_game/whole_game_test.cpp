@@ -29,6 +29,7 @@
 #include "game/core/save_file.h"
 #include "services/device/sim_config.h"
 #include "tests/app/soak_check.h"
+#include "tests/support/scratch_folder.h"
 
 extern char** environ;
 
@@ -114,17 +115,7 @@ struct Outcome {
 
 class WholeGameTest : public ::testing::Test {
   protected:
-    WholeGameTest() {
-        dir = fs::temp_directory_path() /
-              ("bricklane-whole-game-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(data());
-    }
-    ~WholeGameTest() override {
-        std::error_code ec;
-        if (!HasFailure() && !std::getenv("BRICKLANE_KEEP_RUNS")) fs::remove_all(dir, ec);
-    }
+    WholeGameTest() { fs::create_directories(data()); }
     fs::path data() const { return dir / "data"; }
     fs::path output(int run) const { return dir / ("out-" + std::to_string(run) + ".txt"); }
     fs::path console(int run) const { return dir / ("console-" + std::to_string(run) + ".txt"); }
@@ -224,7 +215,8 @@ class WholeGameTest : public ::testing::Test {
         }
     }
 
-    fs::path dir;
+    testsupport::ScratchFolder scratch{"whole-game"};
+    const fs::path dir = scratch.path();
     int runs = 0;
 };
 

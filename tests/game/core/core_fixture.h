@@ -46,33 +46,4 @@ class CoreTest : public ::testing::Test {
     std::unique_ptr<engine::Runtime> runtime_;
 };
 
-// A scratch folder removed with the test.
-class ScratchFolder {
-  public:
-    explicit ScratchFolder(const std::string& tag);
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-inline ScratchFolder::ScratchFolder(const std::string& tag) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string leaf = "bricklane_core_" + tag + "_" + std::to_string(::getpid()) + "_" +
-                       test->test_suite_name() + "_" + test->name();
-    for (char& c : leaf)
-        if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() / leaf;
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-inline ScratchFolder::~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 }  // namespace coretest

@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene_kit.h"
 #include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/scene_kit.h"
 #include "game/core/save_file.h"
 #include "tests/game/core/core_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 using namespace engine;
 
@@ -35,7 +36,7 @@ class PersistableSOTest : public coretest::CoreTest {
         return SaveFilePath(folder.path(), PersistableSO::kDefaultPersisterName, 0);
     }
 
-    coretest::ScratchFolder folder{"persist"};
+    testsupport::ScratchFolder folder{"persist"};
 };
 
 TEST_F(PersistableSOTest, FirstLaunchWithoutFilesKeepsTheShippedRecord) {

@@ -14,6 +14,7 @@
 #include "game/core/persistable_so.h"
 #include "game/core/save_file.h"
 #include "tests/game/core/core_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ class ProgressCommandTest : public coretest::CoreTest {
         return status;
     }
 
-    coretest::ScratchFolder folder{"progress"};
+    testsupport::ScratchFolder folder{"progress"};
     std::ostringstream out;
 };
 
