@@ -83,7 +83,8 @@ class Component : public Object {
     virtual void OnEnable() {}
     virtual void Start() {}
     // A class that leaves one of these three empty is no longer visited for it once it has
-    // been called (the frame walks every component three times or more).
+    // been called (the frame walks every component three times or more). So an override
+    // never calls these base versions: that would stop its own calls.
     virtual void Update() { leavesUpdate_ = true; }
     virtual void FixedUpdate() { leavesFixedUpdate_ = true; }
     virtual void LateUpdate() { leavesLateUpdate_ = true; }
