@@ -7,10 +7,10 @@
 #include "art/levels/level2/level2_art.h"
 #include "art/levels/level3/level3_art.h"
 #include "art/levels/level4/level4_art.h"
-#include "art/levels/stonecrusher/stonecrusher_art.h"
 #include "art/levels/level5/level5_art.h"
 #include "art/levels/level6/level6_art.h"
 #include "art/levels/level7/level7_art.h"
+#include "art/levels/stonecrusher/stonecrusher_art.h"
 #include "engine/log.h"
 
 namespace art {

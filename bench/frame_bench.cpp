@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/scene_kit.h"
 #include "engine/game_object.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/scene_kit.h"
 #include "engine/tween.h"
 
 using namespace engine;

@@ -5,10 +5,11 @@
 // driven out.
 //
 // Objects a playbook or a test aims at: the drive arrows "Right" and "Left", the bucket button
-// "Canvas/Container" (the lifter's bucket is "Container" too), the arm pad "Joypad" ("Joypad/MoveUp", "Joypad/MoveDown") with its hands
-// "mudtapupIndicator" and "mudtapdownIndicator", the pointers "Indicator" and "Indicator1",
-// the sand "Stones", the tipper's button "StoneThrowButton", the machines "crane2", "crane10"
-// and "SandTruck", the holes "Digs0" (Building) and "Digs1" (House).
+// "Canvas/Container" (the lifter's bucket is "Container" too), the arm pad "Joypad"
+// ("Joypad/MoveUp", "Joypad/MoveDown") with its hands "mudtapupIndicator" and
+// "mudtapdownIndicator", the pointers "Indicator" and "Indicator1", the sand "Stones", the tipper's
+// button "StoneThrowButton", the machines "crane2", "crane10" and "SandTruck", the holes "Digs0"
+// (Building) and "Digs1" (House).
 
 #include "engine/playbook.h"
 #include "engine/scene.h"

@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "engine/collider2d.h"
-#include "engine/scene_kit.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/scene_kit.h"
 #include "engine/time.h"
 #include "tests/engine/core/recorder.h"
 
